@@ -1,0 +1,3 @@
+#include "CurrentFileName.h"
+
+std::string currentFileName = kDefaultFileName;

@@ -1,0 +1,8 @@
+#include "ModelFileReader.h"
+
+#include "WireframeModel.h"
+
+ModelFileReport ReadModelFile(WireframeModel&, const std::string&)
+{
+    return {};
+}

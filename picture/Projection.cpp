@@ -1,0 +1,22 @@
+#include "Projection.h"
+
+#include "AxonometricProjection.h"
+#include "OrthogonalProjection.h"
+#include "ViewKind.h"
+#include "WireframeModel.h"
+
+std::unique_ptr<Projection> MakeProjection(const WireframeModel& model)
+{
+    const auto kind = ToViewKind(model.viewKind);
+    if (!kind)
+        return nullptr;
+    switch (*kind) {
+    case ViewKind::Orthogonal:
+        return std::make_unique<OrthogonalProjection>(model.originX, model.originY);
+    case ViewKind::Isometric:
+        return std::make_unique<AxonometricProjection>("Axonometry", kIsometricParams, model.originX, model.originY);
+    case ViewKind::Dimetric:
+        return std::make_unique<AxonometricProjection>("Dimetry", kDimetricParams, model.originX, model.originY);
+    }
+    return nullptr;
+}

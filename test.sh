@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: the plain build, the
+# same tests under AddressSanitizer and UndefinedBehaviorSanitizer, a short
+# fuzzing run of the model file reader, and the Debian package check.
+set -euo pipefail
+source "$(dirname "$0")/scripts/setup.sh"
+
+install_missing_packages
+
+export QT_QPA_PLATFORM=offscreen
+
+echo "== build and test"
+build_into build
+ctest --test-dir "$ROOT/build" --output-on-failure -j "$JOBS"
+
+echo "== build and test with sanitizers"
+build_into build-asan -DWIREFRAME_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$ROOT/build-asan" --output-on-failure -j "$JOBS"

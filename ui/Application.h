@@ -1,0 +1,3 @@
+#pragma once
+
+int RunApplication(int argc, char* argv[]);
