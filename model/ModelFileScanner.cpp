@@ -1,0 +1,103 @@
+#include "ModelFileScanner.h"
+
+namespace {
+
+// The "C" locale's white space; std::isspace would depend on the locale and
+// is undefined for negative char values.
+bool IsWhiteSpace(int c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsDigit(int c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+ModelFileScanner::ModelFileScanner(std::FILE* file)
+    : file_(file)
+{
+}
+
+int ModelFileScanner::Get()
+{
+    const int c = std::fgetc(file_);
+    beforeLastGet_ = position_;
+    if (c == '\n') {
+        ++position_.line;
+        position_.column = 1;
+    } else if (c != EOF) {
+        ++position_.column;
+    }
+    return c;
+}
+
+void ModelFileScanner::Unget(int c)
+{
+    // Pushing back EOF would be a no-op for the stream; the position must
+    // not move either.
+    if (c == EOF)
+        return;
+    std::ungetc(c, file_);
+    position_ = beforeLastGet_;
+}
+
+bool ModelFileScanner::SkipWhiteSpace()
+{
+    int c = Get();
+    while (IsWhiteSpace(c))
+        c = Get();
+    Unget(c);
+    return c != EOF;
+}
+
+ModelFileScanner::Outcome ModelFileScanner::ReadInteger(std::int32_t& value)
+{
+    const bool more = SkipWhiteSpace();
+    tokenStart_ = position_;
+    if (!more)
+        return Outcome::EndOfInput;
+
+    int c = Get();
+    bool negative = false;
+    if (c == '+' || c == '-') {
+        negative = c == '-';
+        c = Get();
+    }
+    if (!IsDigit(c)) {
+        Unget(c);
+        return Outcome::NotAnInteger;
+    }
+
+    // The magnitude stays within 64 bits: accumulation stops at the first
+    // digit that takes it past the limit, the rest of the digits are only
+    // consumed, as "%d" consumes them.
+    const std::int64_t limit = negative ? std::int64_t{2147483648} : std::int64_t{2147483647};
+    std::int64_t magnitude = 0;
+    bool outOfRange = false;
+    while (IsDigit(c)) {
+        if (!outOfRange) {
+            magnitude = magnitude * 10 + (c - '0');
+            outOfRange = magnitude > limit;
+        }
+        c = Get();
+    }
+    Unget(c);
+    if (outOfRange)
+        return Outcome::NotAnInteger;
+
+    value = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+    return Outcome::Value;
+}
+
+bool ModelFileScanner::AtEnd() const
+{
+    return std::feof(file_) != 0 || std::ferror(file_) != 0;
+}
+
+bool ModelFileScanner::ReadFailed() const
+{
+    return std::ferror(file_) != 0;
+}

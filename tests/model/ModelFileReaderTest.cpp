@@ -1,0 +1,177 @@
+#include "ModelFileReader.h"
+#include "WireframeModel.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Problem = ModelFileReport::Problem;
+
+// Every line starts with this, so that a line the reader must leave alone
+// shows whether it did.
+constexpr ModelLine kUntouched{-7, -7, -7, -7, -7, -7};
+
+const std::string kDemoText =
+    " 0 40 10  0  0 10  0\r\n"
+    " 1  0 10  0 20 40  0\r\n"
+    " 2 20 40  0 40 10  0\r\n"
+    " 3 40 10  0 20 20 40\r\n"
+    " 4  0 10  0 20 20 40\r\n"
+    " 5 20 40  0 20 20 40";
+
+const std::vector<std::pair<int, ModelLine>> kDemoLines{
+    {0, {40, 10, 0, 0, 10, 0}}, {1, {0, 10, 0, 20, 40, 0}}, {2, {20, 40, 0, 40, 10, 0}},
+    {3, {40, 10, 0, 20, 20, 40}}, {4, {0, 10, 0, 20, 20, 40}}, {5, {20, 40, 0, 20, 20, 40}}};
+
+// Groups 0..count-1, one to a line; line i gets (i, i+1, ..., i+5).
+std::string NumberedGroups(int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        text += std::to_string(i);
+        for (int k = 0; k < 6; ++k)
+            text += ' ' + std::to_string(i + k);
+        text += '\n';
+    }
+    return text;
+}
+
+std::vector<std::pair<int, ModelLine>> NumberedLines(int count)
+{
+    std::vector<std::pair<int, ModelLine>> lines;
+    for (int i = 0; i < count; ++i)
+        lines.push_back({i, {i, i + 1, i + 2, i + 3, i + 4, i + 5}});
+    return lines;
+}
+
+enum class OnDisk { File, Missing, Folder };
+
+struct ReaderCase {
+    const char* name;
+    std::string content;
+    // Lines the file must fill; every other line keeps kUntouched.
+    std::vector<std::pair<int, ModelLine>> lines;
+    int lastScanResult;
+    int groupsRead;
+    Problem problem = Problem::None;
+    int problemLine = 0;
+    int problemColumn = 0;
+    bool moreThanCapacity = false;
+    std::string fileName = "model.txt";
+    OnDisk onDisk = OnDisk::File;
+};
+
+std::ostream& operator<<(std::ostream& out, const ReaderCase& c)
+{
+    return out << c.name;
+}
+
+const ReaderCase kCases[] = {
+    {.name = "EmptyFile", .content = "", .lines = {}, .lastScanResult = -1, .groupsRead = 0},
+    {.name = "DemoTextWithoutLineBreakAtTheEnd", .content = kDemoText, .lines = kDemoLines,
+     .lastScanResult = 7, .groupsRead = 6},
+    {.name = "DemoTextWithLineBreakAtTheEnd", .content = kDemoText + "\r\n", .lines = kDemoLines,
+     .lastScanResult = -1, .groupsRead = 6},
+    {.name = "LineNumberDoesNotPlaceTheLine", .content = "9 1 2 3 4 5 6", .lines = {{0, {1, 2, 3, 4, 5, 6}}},
+     .lastScanResult = 7, .groupsRead = 1},
+    {.name = "GroupBrokenOffAfterFourValues", .content = "0 1 2 3", .lines = {{0, {1, 2, 3, -7, -7, -7}}},
+     .lastScanResult = 4, .groupsRead = 0, .problem = Problem::BadNumbers, .problemLine = 1, .problemColumn = 1},
+    {.name = "SecondGroupBrokenOffPointsAtItsStart", .content = "0 1 2 3 4 5 6\n\n   1 1 2 3 4\n",
+     .lines = {{0, {1, 2, 3, 4, 5, 6}}, {1, {1, 2, 3, 4, -7, -7}}}, .lastScanResult = 5, .groupsRead = 1,
+     .problem = Problem::BadNumbers, .problemLine = 3, .problemColumn = 4},
+    {.name = "LetterAsFourthItemAfterCrLf", .content = "0 1 2 3 4 5 6\r\n1 1 2 x 4 5 6\r\n",
+     .lines = {{0, {1, 2, 3, 4, 5, 6}}, {1, {1, 2, -7, -7, -7, -7}}}, .lastScanResult = 3, .groupsRead = 1,
+     .problem = Problem::BadNumbers, .problemLine = 2, .problemColumn = 7},
+    {.name = "LetterRightAfterAGroup", .content = "0 1 2 3 4 5 6x", .lines = {{0, {1, 2, 3, 4, 5, 6}}},
+     .lastScanResult = 0, .groupsRead = 1, .problem = Problem::BadNumbers, .problemLine = 1, .problemColumn = 14},
+    {.name = "SignWithoutDigits", .content = "0 1 2 - 4 5 6", .lines = {{0, {1, 2, -7, -7, -7, -7}}},
+     .lastScanResult = 3, .groupsRead = 0, .problem = Problem::BadNumbers, .problemLine = 1, .problemColumn = 7},
+    {.name = "GroupOverTwoLinesAndTwoGroupsOnOne", .content = "0 1 2\n3 4 5 6 1 6 5 4\n3 2 1\n",
+     .lines = {{0, {1, 2, 3, 4, 5, 6}}, {1, {6, 5, 4, 3, 2, 1}}}, .lastScanResult = -1, .groupsRead = 2},
+    {.name = "ThirtyTwoBitLimitsAndSigns", .content = "+0 -2147483648 2147483647 -0 +5 -5 250",
+     .lines = {{0, {-2147483647 - 1, 2147483647, 0, 5, -5, 250}}}, .lastScanResult = 7, .groupsRead = 1},
+    {.name = "NumberBeyondThirtyTwoBits", .content = "0 1 2\n  2147483648 4 5 6",
+     .lines = {{0, {1, 2, -7, -7, -7, -7}}}, .lastScanResult = 3, .groupsRead = 0,
+     .problem = Problem::BadNumbers, .problemLine = 2, .problemColumn = 3},
+    {.name = "NegativeNumberFarBeyondThirtyTwoBits", .content = "0 -99999999999999999999999 2 3 4 5 6",
+     .lines = {}, .lastScanResult = 1, .groupsRead = 0, .problem = Problem::BadNumbers, .problemLine = 1,
+     .problemColumn = 3},
+    {.name = "NonameTxtIsReadLikeAnyFile", .content = "0 1 2 3 4 5 6\r\n", .lines = {{0, {1, 2, 3, 4, 5, 6}}},
+     .lastScanResult = -1, .groupsRead = 1, .fileName = "noname.txt"},
+    {.name = "LongFileName", .content = "0 1 2 3 4 5 6", .lines = {{0, {1, 2, 3, 4, 5, 6}}},
+     .lastScanResult = 7, .groupsRead = 1, .fileName = std::string(200, 'n') + ".txt"},
+    {.name = "FiftyGroupsFillEveryLine", .content = NumberedGroups(50) + "  \r\n\t", .lines = NumberedLines(50),
+     .lastScanResult = -1, .groupsRead = 50},
+    {.name = "MoreThanFiftyGroupsKeepTheFirstFifty", .content = NumberedGroups(51), .lines = NumberedLines(50),
+     .lastScanResult = 7, .groupsRead = 50, .problemLine = 51, .problemColumn = 1, .moreThanCapacity = true},
+    {.name = "AnythingAfterFiftyGroupsCounts", .content = NumberedGroups(50) + "\n   x", .lines = NumberedLines(50),
+     .lastScanResult = 7, .groupsRead = 50, .problemLine = 52, .problemColumn = 4, .moreThanCapacity = true},
+    {.name = "MissingFile", .content = "", .lines = {}, .lastScanResult = 0, .groupsRead = 0,
+     .problem = Problem::CannotOpen, .onDisk = OnDisk::Missing},
+    {.name = "FolderInsteadOfAFile", .content = "", .lines = {}, .lastScanResult = -1, .groupsRead = 0,
+     .problem = Problem::CannotOpen, .onDisk = OnDisk::Folder},
+};
+
+// Each case runs in a fresh temporary folder that is also the working folder,
+// so that bare names such as noname.txt are read as the program reads them.
+class ModelFileReaderTest : public testing::TestWithParam<ReaderCase> {
+protected:
+    void SetUp() override
+    {
+        std::random_device random;
+        folder_ = fs::temp_directory_path() / ("model-reader-test-" + std::to_string(random()));
+        fs::create_directories(folder_);
+        previous_ = fs::current_path();
+        fs::current_path(folder_);
+    }
+
+    void TearDown() override
+    {
+        fs::current_path(previous_);
+        fs::remove_all(folder_);
+    }
+
+    fs::path folder_;
+    fs::path previous_;
+};
+
+TEST_P(ModelFileReaderTest, ReadsTheGroupsAndReportsWhatHappened)
+{
+    const ReaderCase& c = GetParam();
+    if (c.onDisk == OnDisk::File)
+        std::ofstream(c.fileName, std::ios::binary) << c.content;
+    if (c.onDisk == OnDisk::Folder)
+        fs::create_directory(c.fileName);
+
+    WireframeModel model;
+    for (int i = 0; i < WireframeModel::kCapacity; ++i)
+        model.SetLine(i, kUntouched);
+
+    const ModelFileReport report = ReadModelFile(model, c.fileName);
+
+    EXPECT_EQ(report.problem, c.problem);
+    EXPECT_EQ(report.lastScanResult, c.lastScanResult);
+    EXPECT_EQ(report.groupsRead, c.groupsRead);
+    EXPECT_EQ(report.moreThanCapacity, c.moreThanCapacity);
+    EXPECT_EQ(report.problemLine, c.problemLine);
+    EXPECT_EQ(report.problemColumn, c.problemColumn);
+
+    std::vector<ModelLine> expected(WireframeModel::kCapacity, kUntouched);
+    for (const auto& [index, line] : c.lines)
+        expected[index] = line;
+    for (int i = 0; i < WireframeModel::kCapacity; ++i)
+        EXPECT_EQ(model.Line(i), expected[i]) << "line " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ModelFileReaderTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<ReaderCase>& info) { return std::string(info.param.name); });
+
+} // namespace
