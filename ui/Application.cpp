@@ -1,9 +1,32 @@
 #include "Application.h"
 
+#include "CurrentFileName.h"
+#include "Icons.h"
+#include "QtUserDialogs.h"
+#include "ReportError.h"
+#include "TForm1.h"
+#include "TForm2.h"
+#include "TForm3.h"
+
 #include <QApplication>
 
 int RunApplication(int argc, char* argv[])
 {
+    currentFileName = kDefaultFileName;
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("wireframe-lab"));
+    QApplication::setWindowIcon(ProgramIcon(QStringLiteral("wireframe-lab")));
+
+    QtUserDialogs dialogs;
+    try {
+        TForm1 form1(dialogs);
+        TForm2 form2;
+        TForm3 form3;
+        form1.SetInformationWindows(&form2, &form3);
+        form1.show();
+        return QApplication::exec();
+    } catch (const std::exception& error) {
+        ReportError(dialogs, nullptr, QString::fromStdString(error.what()));
+        return 1;
+    }
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "UserDialogs.h"
+
+// The real dialogs: message boxes and file dialogs.
+class QtUserDialogs : public UserDialogs {
+public:
+    void ShowMessage(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) override;
+    std::optional<QString> ChooseFileToOpen(QWidget* parent, const FileDialogOptions& options) override;
+    std::optional<QString> ChooseFileToSave(QWidget* parent, const FileDialogOptions& options) override;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+enum class MessageIcon { None, Error, Warning };
+
+struct FileDialogOptions {
+    // Qt name filters, e.g. "все файлы (*.*)"; the first one is preselected.
+    QStringList nameFilters;
+    QString defaultSuffix;
+    QString initialName;
+};
+
+// Every modal question the program asks goes through here, so tests can
+// answer in place of the user.
+class UserDialogs {
+public:
+    virtual ~UserDialogs() = default;
+
+    virtual void ShowMessage(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) = 0;
+    // The chosen path, or nothing when the user cancels.
+    virtual std::optional<QString> ChooseFileToOpen(QWidget* parent, const FileDialogOptions& options) = 0;
+    // Replacing an existing file is not asked about.
+    virtual std::optional<QString> ChooseFileToSave(QWidget* parent, const FileDialogOptions& options) = 0;
+};
