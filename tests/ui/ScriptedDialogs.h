@@ -1,0 +1,51 @@
+#pragma once
+
+#include "UserDialogs.h"
+
+#include <QString>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+// Answers the program's questions from a script and records every message,
+// so tests never block on a modal window.
+class ScriptedDialogs : public UserDialogs {
+public:
+    struct Message {
+        QString title;
+        QString text;
+        MessageIcon icon;
+    };
+
+    std::vector<Message> messages;
+    std::vector<FileDialogOptions> fileDialogs;
+    // One answer per file dialog, in order; nothing left means the user cancels.
+    std::deque<std::optional<QString>> fileAnswers;
+
+    void ShowMessage(QWidget*, const QString& title, const QString& text, MessageIcon icon) override
+    {
+        messages.push_back({title, text, icon});
+    }
+
+    std::optional<QString> ChooseFileToOpen(QWidget*, const FileDialogOptions& options) override
+    {
+        return NextAnswer(options);
+    }
+
+    std::optional<QString> ChooseFileToSave(QWidget*, const FileDialogOptions& options) override
+    {
+        return NextAnswer(options);
+    }
+
+private:
+    std::optional<QString> NextAnswer(const FileDialogOptions& options)
+    {
+        fileDialogs.push_back(options);
+        if (fileAnswers.empty())
+            return std::nullopt;
+        auto answer = fileAnswers.front();
+        fileAnswers.pop_front();
+        return answer;
+    }
+};
