@@ -1,0 +1,212 @@
+#include "CommandError.h"
+#include "EditorFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<cannot read>";
+    return file.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Bytes 0x00..0xFF except CR and LF, in one line.
+QByteArray EveryByteButLineBreaks()
+{
+    QByteArray bytes;
+    for (int b = 0; b < 256; ++b)
+        if (b != '\r' && b != '\n')
+            bytes.append(static_cast<char>(b));
+    return bytes;
+}
+
+template <typename F>
+std::string CommandErrorText(F&& f)
+{
+    try {
+        f();
+    } catch (const CommandError& e) {
+        return e.what();
+    }
+    return "<no error>";
+}
+
+class EditorFileTest : public ::testing::Test {
+protected:
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    QStringList Entries() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+
+    QTemporaryDir dir;
+};
+
+struct LoadCase {
+    const char* name;
+    QByteArray bytes;
+    QString text;
+    TextEncoding encoding;
+};
+
+TEST_F(EditorFileTest, LoadTurnsEveryLineBreakIntoOneAndGuessesTheEncoding)
+{
+    const LoadCase cases[] = {
+        {"empty", "", "", TextEncoding::Utf8},
+        {"LF", "1 0 0\n2 5 5\n", "1 0 0\n2 5 5\n", TextEncoding::Utf8},
+        {"CR", "1 0 0\r2 5 5", "1 0 0\n2 5 5", TextEncoding::Utf8},
+        {"CR LF", "1 0 0\r\n2 5 5\r\n", "1 0 0\n2 5 5\n", TextEncoding::Utf8},
+        {"mixed", "a\r\nb\rc\nd", "a\nb\nc\nd", TextEncoding::Utf8},
+        {"CR then CR LF", "a\r\r\nb", "a\n\nb", TextEncoding::Utf8},
+        {"LF CR is two", "a\n\rb", "a\n\nb", TextEncoding::Utf8},
+        {"UTF-8 Cyrillic", "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb7\xd0\xbc\xd0\xb0", u"Призма"_s, TextEncoding::Utf8},
+        {"UTF-8 byte order mark kept", "\xef\xbb\xbfx", QChar(0xFEFF) + u"x"_s, TextEncoding::Utf8},
+        {"Windows-1251 Cyrillic", "\xcf\xf0\xe8\xe7\xec\xe0 \xa8\xb8\r\n", u"Призма Ёё\n"_s, TextEncoding::Windows1251},
+        {"Windows-1251 punctuation", "\x88\xb9\x96", u"€№–"_s, TextEncoding::Windows1251},
+        {"unassigned 0x98", "\x98", QString(QChar(0x98)), TextEncoding::Windows1251},
+        {"UTF-8 cut off at the end", "\xe2\x82", u"в\u201a"_s, TextEncoding::Windows1251},
+        {"surrogate in UTF-8 form", "\xed\xa0\x80", u"н\u00a0Ђ"_s, TextEncoding::Windows1251},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(Path("model.txt"), c.bytes);
+        const EditorText loaded = EditorFile::Load(Path("model.txt"));
+        EXPECT_EQ(loaded.text, c.text);
+        EXPECT_EQ(loaded.encoding, c.encoding);
+    }
+}
+
+struct SaveCase {
+    const char* name;
+    QString text;
+    TextEncoding encoding;
+    QByteArray bytes;
+    TextEncoding written;
+};
+
+TEST_F(EditorFileTest, SaveJoinsLinesWithCrLfInTheFilesEncoding)
+{
+    const SaveCase cases[] = {
+        {"empty", "", TextEncoding::Utf8, "", TextEncoding::Utf8},
+        {"no line break added", "a\nb", TextEncoding::Utf8, "a\r\nb", TextEncoding::Utf8},
+        {"final line break kept once", "a\n", TextEncoding::Utf8, "a\r\n", TextEncoding::Utf8},
+        {"empty lines", "\n\n", TextEncoding::Utf8, "\r\n\r\n", TextEncoding::Utf8},
+        {"CR LF in the text is one break", "a\r\nb\rc", TextEncoding::Utf8, "a\r\nb\r\nc", TextEncoding::Utf8},
+        {"UTF-8 Cyrillic", u"Ёж\n"_s, TextEncoding::Utf8, "\xd0\x81\xd0\xb6\r\n", TextEncoding::Utf8},
+        {"Windows-1251 Cyrillic", u"Ёж\n"_s, TextEncoding::Windows1251, "\xa8\xe6\r\n", TextEncoding::Windows1251},
+        {"not in Windows-1251: all UTF-8", u"ж ä"_s, TextEncoding::Windows1251, "\xd0\xb6 \xc3\xa4", TextEncoding::Utf8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(EditorFile::Save(Path("model.txt"), c.text, c.encoding), c.written);
+        EXPECT_EQ(ReadBytes(Path("model.txt")), c.bytes);
+    }
+    EXPECT_EQ(Entries(), QStringList{"model.txt"});
+}
+
+TEST_F(EditorFileTest, OpenThenSaveLeavesCrLfFilesByteForByte)
+{
+    const QByteArray cases[] = {
+        "",
+        "1 10 20 30 40 50 60\r\n2 0 0 0 100 100 100",
+        "1 10 20 30 40 50 60\r\n\r\n",
+        "\xef\xbb\xbf\xd0\x9a\xd1\x83\xd0\xb1\r\n",
+        "\xca\xf3\xe1 \x98\r\n",
+        EveryByteButLineBreaks() + "\r\n" + EveryByteButLineBreaks(),
+    };
+    for (const auto& bytes : cases) {
+        SCOPED_TRACE(bytes.toHex(' ').toStdString());
+        WriteBytes(Path("model.txt"), bytes);
+        const EditorText loaded = EditorFile::Load(Path("model.txt"));
+        EditorFile::Save(Path("model.txt"), loaded.text, loaded.encoding);
+        EXPECT_EQ(ReadBytes(Path("model.txt")), bytes);
+    }
+}
+
+TEST_F(EditorFileTest, FileOverCapacityIsRefused)
+{
+    WriteBytes(Path("full.txt"), QByteArray(kEditorCapacity, '1'));
+    WriteBytes(Path("over.txt"), QByteArray(kEditorCapacity + 1, '1'));
+    EXPECT_EQ(EditorFile::Load(Path("full.txt")).text.size(), kEditorCapacity);
+    EXPECT_EQ(CommandErrorText([&] { EditorFile::Load(Path("over.txt")); }), "Text exceeds memo capacity");
+}
+
+TEST_F(EditorFileTest, UnreadableFileNamesTheFileAsGiven)
+{
+    EXPECT_EQ(CommandErrorText([] { EditorFile::Load("no-such-folder/noname.txt"); }),
+              "Cannot open file no-such-folder/noname.txt");
+    EXPECT_EQ(CommandErrorText([&] { EditorFile::Load(dir.path()); }),
+              "Cannot open file " + dir.path().toStdString());
+}
+
+TEST_F(EditorFileTest, SaveThatCannotCreateTheFileLeavesNothingBehind)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    WriteBytes(Path("folder/inside.txt"), "old");
+
+    EXPECT_EQ(CommandErrorText([] { EditorFile::Save("no-such-folder/model.txt", "1", TextEncoding::Utf8); }),
+              "Cannot create file no-such-folder/model.txt");
+    EXPECT_EQ(CommandErrorText([&] { EditorFile::Save(Path("folder"), "1", TextEncoding::Utf8); }),
+              "Cannot create file " + Path("folder").toStdString());
+
+    EXPECT_EQ(Entries(), QStringList{"folder"});
+    EXPECT_EQ(QDir(Path("folder")).entryList(QDir::Files | QDir::Hidden), QStringList{"inside.txt"});
+    EXPECT_EQ(ReadBytes(Path("folder/inside.txt")), "old");
+}
+
+TEST_F(EditorFileTest, SaveIntoReadOnlyFolderKeepsTheOldFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP();
+    WriteBytes(Path("model.txt"), "old\r\n");
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+
+    const std::string error = CommandErrorText([&] { EditorFile::Save(Path("model.txt"), "new", TextEncoding::Utf8); });
+
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(error, "Cannot create file " + Path("model.txt").toStdString());
+    EXPECT_EQ(ReadBytes(Path("model.txt")), "old\r\n");
+    EXPECT_EQ(Entries(), QStringList{"model.txt"});
+}
+
+// A file size limit makes the write fail half way, as a full disk would.
+TEST_F(EditorFileTest, SaveThatFailsWhileWritingKeepsTheOldFile)
+{
+    const QByteArray old = "1 10 20 30 40 50 60\r\n";
+    WriteBytes(Path("model.txt"), old);
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+
+    const std::string error = CommandErrorText(
+        [&] { EditorFile::Save(Path("model.txt"), QString(64 * 1024, u'7'), TextEncoding::Utf8); });
+
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(error, "Cannot create file " + Path("model.txt").toStdString());
+    EXPECT_EQ(ReadBytes(Path("model.txt")), old);
+    EXPECT_EQ(Entries(), QStringList{"model.txt"});
+}
+
+} // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// Windows-1251, the code page of model files written by the old program.
+// The unassigned byte 0x98 decodes to U+0098 so that every byte survives a
+// decode and encode unchanged.
+namespace Cp1251 {
+
+QString Decode(QByteArrayView bytes);
+
+// Empty when the text holds a character the code page has no byte for.
+std::optional<QByteArray> Encode(QStringView text);
+
+} // namespace Cp1251

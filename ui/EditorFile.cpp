@@ -1,0 +1,69 @@
+#include "EditorFile.h"
+
+#include "CommandError.h"
+#include "Cp1251.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace {
+
+// Stateless, so that a sequence cut off at the end of the file counts as
+// invalid; the byte order mark is kept as a character so it is written back.
+constexpr auto kUtf8Flags = QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
+
+QString WithLineFeeds(QString text)
+{
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+}
+
+CommandError CannotCreate(const QString& fileName)
+{
+    return CommandError("Cannot create file " + fileName.toStdString());
+}
+
+} // namespace
+
+EditorText EditorFile::Load(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CommandError("Cannot open file " + fileName.toStdString());
+    // One byte more than fits tells a full editor from an overfull one,
+    // also for files whose size is not known in advance.
+    const QByteArray bytes = file.read(kEditorCapacity + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw CommandError("Cannot open file " + fileName.toStdString());
+    if (bytes.size() > kEditorCapacity)
+        throw CommandError("Text exceeds memo capacity");
+
+    QStringDecoder utf8(QStringConverter::Utf8, kUtf8Flags);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return {WithLineFeeds(std::move(text)), TextEncoding::Utf8};
+    return {WithLineFeeds(Cp1251::Decode(bytes)), TextEncoding::Windows1251};
+}
+
+TextEncoding EditorFile::Save(const QString& fileName, const QString& text, TextEncoding encoding)
+{
+    const QString onDisk = WithLineFeeds(text).replace(u'\n', QLatin1String("\r\n"));
+    QByteArray bytes;
+    if (encoding == TextEncoding::Windows1251) {
+        if (auto encoded = Cp1251::Encode(onDisk))
+            bytes = std::move(*encoded);
+        else
+            encoding = TextEncoding::Utf8;
+    }
+    if (encoding == TextEncoding::Utf8)
+        bytes = onDisk.toUtf8();
+
+    // An uncommitted QSaveFile removes its temporary file and leaves the
+    // old file alone.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw CannotCreate(fileName);
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw CannotCreate(fileName);
+    return encoding;
+}
