@@ -1,0 +1,85 @@
+// Feeds arbitrary bytes to ReadModelFile through a real file, since the
+// reader reads with the C runtime's stream functions, and checks what every
+// report must satisfy.
+
+#include "ModelFileReader.h"
+#include "WireframeModel.h"
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr ModelLine kUntouched{-7, -7, -7, -7, -7, -7};
+
+// One file per process, so that parallel fuzzing jobs do not share it.
+class InputFile {
+public:
+    InputFile()
+        : path_((std::filesystem::temp_directory_path() /
+                 ("model-reader-fuzz-" + std::to_string(getpid()) + ".txt")).string())
+    {
+    }
+    ~InputFile() { std::remove(path_.c_str()); }
+
+    bool Write(const std::uint8_t* data, std::size_t size) const
+    {
+        std::FILE* file = std::fopen(path_.c_str(), "wb");
+        if (!file)
+            return false;
+        const bool written = size == 0 || std::fwrite(data, 1, size, file) == size;
+        return std::fclose(file) == 0 && written;
+    }
+
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+void Require(bool condition, const char* what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "model reader invariant broken: %s\n", what);
+        std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const InputFile input;
+    Require(input.Write(data, size), "the input file could be written");
+
+    WireframeModel model;
+    for (int i = 0; i < WireframeModel::kCapacity; ++i)
+        model.SetLine(i, kUntouched);
+
+    const ModelFileReport report = ReadModelFile(model, input.Path());
+
+    Require(report.lastScanResult >= -1 && report.lastScanResult <= 7, "lastScanResult within -1..7");
+    Require(report.groupsRead >= 0 && report.groupsRead <= WireframeModel::kCapacity, "groupsRead within 0..50");
+    Require(report.problem != ModelFileReport::Problem::CannotOpen, "a written file opens");
+
+    const bool badNumbers = report.problem == ModelFileReport::Problem::BadNumbers;
+    Require(badNumbers == (report.lastScanResult != 7 && report.lastScanResult != -1),
+            "bad numbers exactly when the last scan was short");
+    Require(!report.moreThanCapacity || (report.groupsRead == WireframeModel::kCapacity && !badNumbers),
+            "content past line 49 only after fifty groups");
+    Require((badNumbers || report.moreThanCapacity) == (report.problemLine >= 1 && report.problemColumn >= 1),
+            "a position exactly when there is a problem");
+    Require(report.lastScanResult == -1 || report.lastScanResult == 7 || report.groupsRead < WireframeModel::kCapacity,
+            "no scan after the fiftieth group");
+
+    // Nothing past the complete groups and the one that broke off is touched;
+    // the lines model.Line() reaches are all within the capacity.
+    for (int i = report.groupsRead + 1; i < WireframeModel::kCapacity; ++i)
+        Require(model.Line(i) == kUntouched, "lines past the groups read keep their values");
+    return 0;
+}

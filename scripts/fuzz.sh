@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the model file reader's fuzz target with clang into build-fuzz and
+# runs it for a short, bounded time. Any crash, sanitizer report, broken
+# invariant, timeout or excessive memory use fails the script.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+BUILD="$ROOT/build-fuzz"
+SECONDS_TO_FUZZ="${FUZZ_SECONDS:-20}"
+
+CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -DWIREFRAME_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$BUILD" -j "$(nproc 2>/dev/null || echo 2)" --target model_reader_fuzz
+
+# libFuzzer adds what it finds to the first corpus folder; keep the repo clean.
+CORPUS="$(mktemp -d)"
+trap 'rm -rf "$CORPUS"' EXIT
+printf ' 0 40 10  0  0 10  0\r\n 1  0 10  0 20 40  0\r\n 2 20 40  0 40 10  0\r\n 3 40 10  0 20 20 40\r\n 4  0 10  0 20 20 40\r\n 5 20 40  0 20 20 40' >"$CORPUS/demo.txt"
+printf '0 1 2 3\n' >"$CORPUS/broken-group.txt"
+printf '0 1 2 x 4 5 6\n' >"$CORPUS/letter.txt"
+printf '0 1 -99999999999999999999 3 4 5 6\n2147483647 -2147483648 1 2 3 4 5\n' >"$CORPUS/long-number.txt"
+# Enough groups to reach the capacity check, which random growth of the
+# input would not reach in the time given.
+for i in $(seq 0 50); do printf '%d 1 2 3 4 5 6\r\n' "$i"; done >"$CORPUS/over-fifty.txt"
+
+ARTIFACTS="$BUILD/fuzz-artifacts"
+mkdir -p "$ARTIFACTS"
+echo "== fuzzing the model file reader for ${SECONDS_TO_FUZZ}s"
+"$BUILD/fuzz/model_reader_fuzz" \
+  -max_total_time="$SECONDS_TO_FUZZ" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+  -artifact_prefix="$ARTIFACTS/" -print_final_stats=1 \
+  "$CORPUS"
