@@ -8,6 +8,7 @@
 #include "LineSelector.h"
 #include "ModelFileReader.h"
 #include "PictureRoutines.h"
+#include "ProgramFont.h"
 #include "ReportError.h"
 #include "TForm2.h"
 #include "TForm3.h"
@@ -58,13 +59,6 @@ const QColor kTeal(0, 128, 128);
 const QColor kGreen(0, 128, 0);
 const QColor kRed(255, 0, 0);
 
-QFont WindowFont()
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    return font;
-}
-
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top)
 {
     auto* label = new QLabel(text, parent);
@@ -114,7 +108,7 @@ TForm1::TForm1(UserDialogs& dialogs, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kCaption);
     setWindowIcon(ProgramIcon(QStringLiteral("wireframe-lab")));
-    setFont(WindowFont());
+    setFont(ProgramFont());
 
     area_ = new DrawingArea(this);
     area_->setObjectName(QStringLiteral("DrawingArea"));
