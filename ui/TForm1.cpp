@@ -498,6 +498,8 @@ void TForm1::SelectViewFromMenu(int viewKind)
 {
     // A selection made here is not a change of the list: its handler does not run.
     ComboBox1->setCurrentIndex(viewKind);
+    // Choosing the checked item again unchecks it; the list says what holds.
+    SyncViewActions(ComboBox1->currentIndex());
     model_.viewKind = viewKind;
     BitBtn2Click();
 }
