@@ -1,0 +1,61 @@
+#include "InformationWindow.h"
+
+#include "ProgramFont.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+InformationWindow::InformationWindow(const QString& name, const QString& caption,
+                                     QSize clientSize, const QRect& memoGeometry,
+                                     const QStringList& lines, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                          | Qt::WindowStaysOnTopHint),
+      memo(new QPlainTextEdit(this))
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    setModal(false);
+    // The main window is the one whose closing ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    setFont(ProgramFont());
+    setFixedSize(clientSize);
+
+    memo->setObjectName(QStringLiteral("Memo1"));
+    memo->setGeometry(memoGeometry);
+    memo->setReadOnly(true);
+    memo->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+QPushButton* InformationWindow::AddButton(const QString& name, const QString& caption,
+                                          const QRect& geometry)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    // Enter in the read-only text should not press the button behind it.
+    button->setAutoDefault(false);
+    return button;
+}
+
+void InformationWindow::ShowInFront()
+{
+    if (!isVisible())
+        CentreOnScreen();
+    show();
+    raise();
+    activateWindow();
+}
+
+void InformationWindow::CentreOnScreen()
+{
+    const QWidget* anchor = parentWidget() ? parentWidget() : this;
+    const QRect available = anchor->screen()->availableGeometry();
+    // Before the first showing the frame is not known yet and equals the
+    // client area; the window then lands a title bar's height off centre.
+    const QSize outer = frameGeometry().size();
+    move(available.center() - QPoint(outer.width() / 2, outer.height() / 2));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+#include <QRect>
+#include <QSize>
+#include <QStringList>
+
+class QPlainTextEdit;
+class QPushButton;
+
+// A small always-on-top window with a read-only text and one button that
+// hides it. It lives from start-up to exit: closing only hides it, so the
+// main window can show it again.
+class InformationWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    // Shows the window without blocking the main window; a window that is
+    // already shown comes to the front.
+    void ShowInFront();
+
+protected:
+    InformationWindow(const QString& name, const QString& caption, QSize clientSize,
+                      const QRect& memoGeometry, const QStringList& lines, QWidget* parent);
+
+    QPushButton* AddButton(const QString& name, const QString& caption, const QRect& geometry);
+
+private:
+    void CentreOnScreen();
+
+    QPlainTextEdit* memo;
+};
