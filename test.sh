@@ -19,3 +19,6 @@ ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$ROOT/build-asan" --output-on-fail
 
 echo "== fuzz the model file reader"
 "$ROOT/scripts/fuzz.sh"
+
+echo "== Debian package"
+"$ROOT/scripts/check-package.sh" "$ROOT/build"

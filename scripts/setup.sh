@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2
-  dpkg-dev file
+  dpkg-dev file desktop-file-utils
 )
 
 install_missing_packages() {
