@@ -1,0 +1,117 @@
+#include "WorkingFolderFixture.h"
+
+#include "ReportError.h"
+#include "TForm2.h"
+#include "TForm3.h"
+
+#include <QFileInfo>
+#include <QFrame>
+#include <QLineEdit>
+#include <QSpinBox>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList kDemonstrationLines = {
+    u" 0 40 10  0  0 10  0"_s, u" 1  0 10  0 20 40  0"_s, u" 2 20 40  0 40 10  0"_s,
+    u" 3 40 10  0 20 20 40"_s, u" 4  0 10  0 20 20 40"_s, u" 5 20 40  0 20 20 40"_s,
+};
+
+// One pixel of the pyramid in each orthogonal view: the base edge (40,10,0)-
+// (0,10,0) in plan, the vertical edge (20,40,0)-(20,20,40) in front, the base
+// edge (0,10,0)-(20,40,0) in side view.
+const QPoint kPyramidInViews[] = {{380, 210}, {380, 180}, {425, 200}};
+
+// The first corner, (40,10,0), in the isometric view.
+constexpr QPoint kCornerInIsometricView(378, 220);
+
+class DemoTest : public WorkingFolderFixture {
+protected:
+    void CopyDemoFile() const
+    {
+        // The file that ships with the program, from the source tree.
+        const QString shipped = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(u"../../data/demo1.txt"_s);
+        ASSERT_TRUE(QFile::copy(shipped, Path(u"demo1.txt"_s))) << shipped.toStdString();
+    }
+
+    QFrame* Panel(const char* name) const { return Child<QFrame>(name); }
+    QString BoxText(int number) const { return Child<QLineEdit>(("Edit" + std::to_string(number)).c_str())->text(); }
+};
+
+TEST_F(DemoTest, OpensBothPanelsAndDrawsThePyramid)
+{
+    CopyDemoFile();
+    Child<QSpinBox>("CSpinEdit1")->setValue(3);
+
+    Click("SpeedButton7");
+
+    EXPECT_TRUE(Panel("Panel1")->isVisible());
+    EXPECT_TRUE(Panel("Panel2")->isVisible());
+    EXPECT_EQ(StatusText(), u"demo1.txt"_s);
+    EXPECT_EQ(Memo()->toPlainText(), kDemonstrationLines.join(u'\n'));
+    EXPECT_EQ(Child<QSpinBox>("CSpinEdit1")->value(), 0);
+    const QStringList boxes = {BoxText(1), BoxText(2), BoxText(3), BoxText(4), BoxText(5), BoxText(6)};
+    EXPECT_EQ(boxes, QStringList({u"40"_s, u"0"_s, u"10"_s, u"10"_s, u"0"_s, u"0"_s}));
+    for (const QPoint& point : kPyramidInViews)
+        EXPECT_EQ(Pixel(point.x(), point.y()), kRed) << point.x() << ", " << point.y();
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(DemoTest, SecondDemoHidesThePanelsTheFirstShowed)
+{
+    CopyDemoFile();
+    Click("SpeedButton7");
+    Click("SpeedButton7");
+
+    EXPECT_TRUE(Panel("Panel1")->isHidden());
+    EXPECT_TRUE(Panel("Panel2")->isHidden());
+}
+
+TEST_F(DemoTest, KeepsTheChosenView)
+{
+    CopyDemoFile();
+    Trigger("N16");
+
+    Click("SpeedButton7");
+
+    EXPECT_EQ(form->Model().viewKind, 1);
+    EXPECT_EQ(Pixel(kCornerInIsometricView.x(), kCornerInIsometricView.y()), kRed);
+    EXPECT_NE(Pixel(kPyramidInViews[0].x(), kPyramidInViews[0].y()), kRed);
+}
+
+TEST_F(DemoTest, WithoutDemoFileReportsItAndSaveWritesTheExample)
+{
+    Click("SpeedButton7");
+
+    EXPECT_EQ(Pixel(450, 200), kBlue);
+    EXPECT_EQ(CountPixels(kRed), 0);
+    ExpectOnlyMessage(kApplicationTitle, u"Cannot open file demo1.txt."_s, MessageIcon::Error);
+    EXPECT_EQ(Memo()->toPlainText(), kDemonstrationLines.join(u'\n'));
+    EXPECT_EQ(currentFileName, "demo1.txt");
+
+    Trigger("N4");
+    EXPECT_EQ(ReadBytes(Path(u"demo1.txt"_s)), kDemonstrationLines.join(u"\r\n"_s).toUtf8());
+    Trigger("N9");
+    for (const QPoint& point : kPyramidInViews)
+        EXPECT_EQ(Pixel(point.x(), point.y()), kRed) << point.x() << ", " << point.y();
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+TEST_F(DemoTest, InformationCommandsShowTheirWindows)
+{
+    TForm2 about;
+    TForm3 aboutAuthor;
+    form->SetInformationWindows(&about, &aboutAuthor);
+
+    Trigger("N21");
+    EXPECT_TRUE(about.isVisible());
+    about.hide();
+    Click("SpeedButton6");
+    EXPECT_TRUE(about.isVisible());
+    EXPECT_FALSE(aboutAuthor.isVisible());
+    Trigger("N22");
+    EXPECT_TRUE(aboutAuthor.isVisible());
+}
+
+} // namespace

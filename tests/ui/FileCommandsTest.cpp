@@ -1,0 +1,299 @@
+#include "WorkingFolderFixture.h"
+
+#include "ModelFileReader.h"
+#include "ReportError.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QSpinBox>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The first two demonstration lines: (40,10,0)-(0,10,0) and (0,10,0)-(20,40,0).
+const QString kLine0 = u" 0 40 10  0  0 10  0"_s;
+const QString kLine1 = u" 1  0 10  0 20 40  0"_s;
+
+// Line 0 in plan runs from (360,210) to (400,210); line 1 in side view from
+// (410,200) to (440,200), over the horizontal axis.
+constexpr QPoint kLine0InPlan(380, 210);
+constexpr QPoint kLine1InSideView(430, 200);
+
+class FileCommandsTest : public WorkingFolderFixture {
+protected:
+    QString CannotOpen(const QString& name) const { return "Cannot open file " + name + "."; }
+
+    void OpenScripted(const QString& path)
+    {
+        dialogs.fileAnswers.push_back(path);
+        Trigger("N3");
+    }
+
+    QSpinBox* Selector() const { return Child<QSpinBox>("CSpinEdit1"); }
+    QLineEdit* Box(int number) const { return Child<QLineEdit>(("Edit" + std::to_string(number)).c_str()); }
+
+    void TypeIntoBox(int number, const QString& text) const
+    {
+        QLineEdit* box = Box(number);
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+};
+
+TEST_F(FileCommandsTest, ToolbarButtonsRunNewOpenSaveAndShowAllLines)
+{
+    const QString path = Path(u"a.txt"_s);
+    WriteBytes(path, kLine0.toUtf8());
+
+    Click("SpeedButton1");
+    EXPECT_EQ(ReadBytes(Path(u"noname.txt"_s)), QByteArray());
+    EXPECT_EQ(StatusText(), u"noname.txt"_s);
+
+    dialogs.fileAnswers.push_back(path);
+    Click("SpeedButton2");
+    EXPECT_EQ(dialogs.fileDialogs.size(), 1u);
+    EXPECT_EQ(StatusText(), path);
+    EXPECT_EQ(Memo()->toPlainText(), kLine0);
+
+    Type(u"\n"_s + kLine1);
+    Click("SpeedButton3");
+    EXPECT_EQ(ReadBytes(path), (kLine0 + "\r\n" + kLine1).toUtf8());
+
+    Click("SpeedButton4");
+    EXPECT_EQ(Pixel(kLine0InPlan.x(), kLine0InPlan.y()), kRed);
+    EXPECT_EQ(Pixel(kLine1InSideView.x(), kLine1InSideView.y()), kRed);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(FileCommandsTest, MenuItemAndToolbarButtonToggleTheEditorPanel)
+{
+    auto* panel = Child<QFrame>("Panel2");
+    ASSERT_TRUE(panel->isHidden());
+    for (const auto& toggle : {std::function<void()>([this] { Trigger("Bce1"); }),
+                               std::function<void()>([this] { Click("SpeedButton8"); })}) {
+        toggle();
+        EXPECT_TRUE(panel->isVisible());
+        toggle();
+        EXPECT_TRUE(panel->isHidden());
+    }
+}
+
+TEST_F(FileCommandsTest, NewEmptiesEditorAndFileButKeepsTheModel)
+{
+    WriteBytes(Path(u"noname.txt"_s), "left over");
+    WriteBytes(Path(u"a.txt"_s), (kLine0 + "\r\n" + kLine1).toUtf8());
+    OpenScripted(Path(u"a.txt"_s));
+    Selector()->setValue(1);
+
+    Trigger("N2");
+
+    EXPECT_EQ(Memo()->toPlainText(), QString());
+    EXPECT_EQ(ReadBytes(Path(u"noname.txt"_s)), QByteArray());
+    EXPECT_EQ(StatusText(), u"noname.txt"_s);
+    EXPECT_EQ(currentFileName, "noname.txt");
+    EXPECT_EQ(form->Model().Xn[0], 40);
+    EXPECT_EQ(form->Model().Yk[1], 40);
+    EXPECT_EQ(Selector()->value(), 0);
+    EXPECT_EQ(Box(1)->text(), u"40"_s);
+    EXPECT_EQ(Box(3)->text(), u"10"_s);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// The model of a file saved under the default name is read and drawn like
+// any other.
+TEST_F(FileCommandsTest, NewTypeSaveAndShowAllLinesDrawsTheFileNamedNoname)
+{
+    Trigger("N2");
+    Type(kLine0);
+    Trigger("N4");
+    EXPECT_EQ(ReadBytes(Path(u"noname.txt"_s)), kLine0.toUtf8());
+
+    Trigger("N9");
+
+    EXPECT_EQ(currentFileName, "noname.txt");
+    EXPECT_EQ(Memo()->toPlainText(), kLine0);
+    EXPECT_EQ(form->Model().Xn[0], 40);
+    EXPECT_EQ(Pixel(kLine0InPlan.x(), kLine0InPlan.y()), kRed);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(FileCommandsTest, ShowAllLinesDropsUnsavedTyping)
+{
+    Trigger("N2");
+    Type(kLine0);
+    Trigger("N4");
+    Type(u"\n"_s + kLine1);
+
+    Trigger("N9");
+
+    EXPECT_EQ(Memo()->toPlainText(), kLine0);
+    EXPECT_EQ(form->Model().Xk[1], 0);
+    EXPECT_EQ(Pixel(kLine0InPlan.x(), kLine0InPlan.y()), kRed);
+    EXPECT_EQ(Pixel(kLine1InSideView.x(), kLine1InSideView.y()), kBlue);
+}
+
+TEST_F(FileCommandsTest, OpenFillsEditorAndRereadsTheModelWithoutDrawing)
+{
+    const QString path = Path(u"a.txt"_s);
+    WriteBytes(path, (kLine0 + "\r\n" + kLine1 + "\r\n").toUtf8());
+    const QImage before = Picture();
+
+    OpenScripted(path);
+
+    EXPECT_EQ(StatusText(), path);
+    EXPECT_EQ(Memo()->toPlainText(), kLine0 + "\n" + kLine1 + "\n");
+    EXPECT_EQ(form->Model().Xn[0], 40);
+    EXPECT_EQ(form->Model().Yk[1], 40);
+    EXPECT_EQ(Box(1)->text(), u"40"_s);
+    EXPECT_EQ(Picture(), before);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(FileCommandsTest, OpenThenCancelReloadsTheCurrentFile)
+{
+    const QString path = Path(u"a.txt"_s);
+    WriteBytes(path, kLine0.toUtf8());
+    OpenScripted(path);
+    Type(u"\n"_s + kLine1);
+    TypeIntoBox(1, u"77"_s);
+    ASSERT_EQ(form->Model().Xn[0], 77);
+
+    Trigger("N3");
+
+    EXPECT_EQ(dialogs.fileDialogs.size(), 2u);
+    EXPECT_EQ(StatusText(), path);
+    EXPECT_EQ(Memo()->toPlainText(), kLine0);
+    EXPECT_EQ(form->Model().Xn[0], 40);
+    EXPECT_EQ(Box(1)->text(), u"40"_s);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(FileCommandsTest, OpenOfAMissingTypedPathReportsItAfterClearingTheEditor)
+{
+    Trigger("N2");
+    Type(kLine0);
+    const QString missing = Path(u"missing.txt"_s);
+
+    OpenScripted(missing);
+
+    EXPECT_EQ(currentFileName, missing.toStdString());
+    EXPECT_EQ(Memo()->toPlainText(), QString());
+    ExpectOnlyMessage(kApplicationTitle, CannotOpen(missing), MessageIcon::Error);
+    EXPECT_EQ(StatusText(), u"noname.txt"_s);
+}
+
+TEST_F(FileCommandsTest, SaveAsThenShowAllLinesReadsTheNewPath)
+{
+    Trigger("N2");
+    Type(kLine0);
+    const QString path = Path(u"b.txt"_s);
+    dialogs.fileAnswers.push_back(path);
+
+    Trigger("N5");
+    EXPECT_EQ(StatusText(), path);
+    EXPECT_EQ(ReadBytes(path), kLine0.toUtf8());
+    EXPECT_EQ(ReadBytes(Path(u"noname.txt"_s)), QByteArray());
+
+    Trigger("N9");
+    EXPECT_EQ(form->Model().Xn[0], 40);
+    EXPECT_EQ(Pixel(kLine0InPlan.x(), kLine0InPlan.y()), kRed);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(FileCommandsTest, FileDialogsOfferTextFilesFirstThenAllFiles)
+{
+    WriteBytes(Path(u"noname.txt"_s), QByteArray());
+    Trigger("N3");
+    Trigger("N5");
+
+    ASSERT_EQ(dialogs.fileDialogs.size(), 2u);
+    for (const FileDialogOptions& options : dialogs.fileDialogs) {
+        EXPECT_EQ(options.nameFilters, QStringList({u"текстовый файл (txt) (*.txt)"_s, u"все файлы (*.*)"_s}));
+        EXPECT_EQ(options.defaultSuffix, u"txt"_s);
+        EXPECT_EQ(options.initialName, u"*.txt"_s);
+    }
+}
+
+TEST_F(FileCommandsTest, ShowAllLinesOnAMissingFileDrawsTheErasedModelThenReports)
+{
+    TypeIntoBox(1, u"77"_s);
+    ASSERT_EQ(form->Model().Xn[0], 77);
+
+    Trigger("N9");
+
+    EXPECT_EQ(Pixel(450, 200), kBlue);
+    EXPECT_EQ(Pixel(400, 150), kBlue);
+    EXPECT_EQ(CountPixels(kRed), 0);
+    const QRgb background = Pixel(5, Picture().height() - 5);
+    const QImage title = Picture().copy(400, 90, 40, 16);
+    bool titleDrawn = false;
+    for (int y = 0; y < title.height(); ++y)
+        for (int x = 0; x < title.width(); ++x)
+            titleDrawn |= title.pixel(x, y) != background;
+    EXPECT_TRUE(titleDrawn);
+    ExpectOnlyMessage(u"Лаб.раб.№1"_s, CannotOpen(u"noname.txt"_s), MessageIcon::Error);
+    EXPECT_EQ(form->Model().Xn[0], 0);
+}
+
+TEST_F(FileCommandsTest, BadNumberIsReportedAndShowAllLinesGoesOn)
+{
+    WriteBytes(Path(u"noname.txt"_s), (kLine0 + "\r\n 1  2  x  0  0  0  0\r\n").toUtf8());
+    Selector()->setValue(3);
+
+    Trigger("N9");
+
+    ExpectOnlyMessage(u"Ошибка"_s, u"Проблема с вводом строк из 7 чисел типа Integer\n из исходного файла."_s,
+                      MessageIcon::Error);
+    EXPECT_EQ(Pixel(kLine0InPlan.x(), kLine0InPlan.y()), kRed);
+    EXPECT_EQ(Selector()->value(), 0);
+    EXPECT_EQ(Box(1)->text(), u"40"_s);
+    // N and Xn were read before the letter.
+    EXPECT_EQ(Child<QLabel>("Label14")->text(), u"2"_s);
+}
+
+TEST_F(FileCommandsTest, MoreThanFiftyGroupsWarnsAndKeepsTheFirstFifty)
+{
+    QByteArray groups;
+    for (int line = 0; line <= 50; ++line)
+        groups += QByteArray::number(line) + " 1 1 1 " + QByteArray::number(line) + " 2 2\r\n";
+    WriteBytes(Path(u"noname.txt"_s), groups);
+
+    Trigger("N9");
+
+    ExpectOnlyMessage(u"Ошибка"_s, u"В файле больше 50 линий: прочитаны первые 50."_s, MessageIcon::Warning);
+    EXPECT_EQ(form->Model().Xk[49], 49);
+}
+
+TEST_F(FileCommandsTest, FailedSaveReportsAndLeavesTheOldFileAlone)
+{
+    const QString path = Path(u"a.txt"_s);
+    WriteBytes(path, kLine0.toUtf8());
+    OpenScripted(path);
+    Type(u"\n"_s + kLine1);
+    const QString unreachable = Path(u"no such folder/b.txt"_s);
+    dialogs.fileAnswers.push_back(unreachable);
+
+    Trigger("N5");
+
+    ExpectOnlyMessage(kApplicationTitle, "Cannot create file " + unreachable + ".", MessageIcon::Error);
+    EXPECT_EQ(ReadBytes(path), kLine0.toUtf8());
+    EXPECT_FALSE(QFile::exists(unreachable));
+    EXPECT_EQ(StatusText(), path);
+}
+
+TEST_F(FileCommandsTest, Windows1251BytesSurviveOpenAndSave)
+{
+    // "Пример" in Windows-1251, and its one unassigned byte.
+    const QByteArray bytes = " 0 40 10  0  0 10  0\r\n\xcf\xf0\xe8\xec\xe5\xf0 \x98\r\n";
+    const QString path = Path(u"old.txt"_s);
+    WriteBytes(path, bytes);
+
+    OpenScripted(path);
+    EXPECT_TRUE(Memo()->toPlainText().contains(u"Пример"_s));
+    Trigger("N4");
+
+    EXPECT_EQ(ReadBytes(path), bytes);
+}
+
+} // namespace
