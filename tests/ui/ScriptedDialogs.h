@@ -42,10 +42,11 @@ private:
     std::optional<QString> NextAnswer(const FileDialogOptions& options)
     {
         fileDialogs.push_back(options);
-        if (fileAnswers.empty())
-            return std::nullopt;
-        auto answer = fileAnswers.front();
-        fileAnswers.pop_front();
+        std::optional<QString> answer;
+        if (!fileAnswers.empty()) {
+            answer.swap(fileAnswers.front());
+            fileAnswers.pop_front();
+        }
         return answer;
     }
 };
