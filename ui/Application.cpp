@@ -15,6 +15,7 @@ int RunApplication(int argc, char* argv[])
     currentFileName = kDefaultFileName;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("wireframe-lab"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("wireframe-lab"));
     QApplication::setWindowIcon(ProgramIcon(QStringLiteral("wireframe-lab")));
 
     QtUserDialogs dialogs;
