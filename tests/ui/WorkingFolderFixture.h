@@ -45,6 +45,8 @@ protected:
     {
         form.reset();
         QDir::setCurrent(previousFolder);
+        // Other window tests start from the name the program starts with.
+        currentFileName = kDefaultFileName;
     }
 
     QString Path(const QString& name) const { return folder.filePath(name); }
