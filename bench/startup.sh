@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Start-up to the first shown frame and peak memory of wireframe-lab against a
+# bare Qt main window, side by side on a private Xvfb.
+#
+#   bench/startup.sh [RUNS] [--no-build]
+#
+# RUNS (default 10) starts of each program, alternating which goes first,
+# after one unrecorded warm-up start of each. Prints the medians, their
+# ratios, and whether wireframe-lab stays within 1.3x of the bare window.
+set -euo pipefail
+source "$(dirname "$0")/../scripts/setup.sh"
+
+RUNS=10
+BUILD=1
+for arg in "$@"; do
+  case "$arg" in
+    --no-build) BUILD=0 ;;
+    ''|*[!0-9]*) echo "usage: $0 [RUNS] [--no-build]" >&2; exit 2 ;;
+    *) RUNS="$arg" ;;
+  esac
+done
+[ "$RUNS" -ge 1 ] || { echo "RUNS must be at least 1" >&2; exit 2; }
+TARGET=1.3
+BUILD_DIR="$ROOT/build-bench"
+
+if [ "$BUILD" -eq 1 ]; then
+  install_missing_packages xvfb x11-utils libx11-dev libxdamage-dev libxfixes-dev
+  log="$(mktemp)"
+  if ! { cmake -S "$ROOT" -B "$BUILD_DIR" -DWIREFRAME_BENCH=ON -DCMAKE_BUILD_TYPE=Release \
+      && cmake --build "$BUILD_DIR" -j "$JOBS" --target wireframe-lab bare-window first_frame_probe; } >"$log" 2>&1; then
+    tail -40 "$log" >&2
+    rm -f "$log"
+    exit 1
+  fi
+  rm -f "$log"
+fi
+PROBE="$BUILD_DIR/bench/first_frame_probe"
+PROGRAM="$BUILD_DIR/app/wireframe-lab"
+BARE="$BUILD_DIR/bench/bare-window"
+for f in "$PROBE" "$PROGRAM" "$BARE"; do
+  [ -x "$f" ] || { echo "missing $f: build first" >&2; exit 1; }
+done
+
+WORK="$(mktemp -d)"
+XVFB_PID=""
+cleanup() {
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# A display of our own, so no other window can be taken for the program's.
+DISPLAY_NUMBER=71
+while [ -e "/tmp/.X$DISPLAY_NUMBER-lock" ] || [ -e "/tmp/.X11-unix/X$DISPLAY_NUMBER" ]; do
+  DISPLAY_NUMBER=$((DISPLAY_NUMBER + 1))
+done
+Xvfb ":$DISPLAY_NUMBER" -screen 0 1280x1024x24 -nolisten tcp -br >"$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+export DISPLAY=":$DISPLAY_NUMBER"
+for _ in $(seq 100); do
+  xdpyinfo >/dev/null 2>&1 && break
+  kill -0 "$XVFB_PID" 2>/dev/null || { cat "$WORK/xvfb.log" >&2; exit 1; }
+  sleep 0.05
+done
+xdpyinfo >/dev/null 2>&1 || { echo "Xvfb on $DISPLAY did not start" >&2; exit 1; }
+
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+export XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# The program starts in a folder holding the demo model, as run.sh starts it.
+mkdir "$WORK/run"
+cp "$ROOT/data/demo1.txt" "$WORK/run/"
+
+# measure NAME EXECUTABLE: one start; appends "ms kib" to $WORK/NAME.
+measure() {
+  local line
+  line="$(cd "$WORK/run" && "$PROBE" -- "$2" 2>>"$WORK/$1.log")" || {
+    echo "measuring $1 failed:" >&2
+    tail -5 "$WORK/$1.log" >&2
+    exit 1
+  }
+  echo "$line" >>"$WORK/$1.raw"
+  local ms kib
+  ms="$(sed -n 's/.*first_frame_ms=\([0-9.]*\).*/\1/p' <<<"$line")"
+  kib="$(sed -n 's/.*peak_rss_kib=\([0-9]*\).*/\1/p' <<<"$line")"
+  echo "$ms $kib" >>"$WORK/$1"
+}
+
+# Warm the page cache and the font cache alike for both.
+measure warmup-program "$PROGRAM"
+measure warmup-bare "$BARE"
+for i in $(seq "$RUNS"); do
+  if [ $((i % 2)) -eq 1 ]; then
+    measure program "$PROGRAM"
+    measure bare "$BARE"
+  else
+    measure bare "$BARE"
+    measure program "$PROGRAM"
+  fi
+done
+
+median() { # FILE COLUMN
+  sort -g -k"$2","$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+range() { # FILE COLUMN
+  sort -g -k"$2","$2" "$1" | awk -v c="$2" 'NR == 1 { lo = $c } { hi = $c } END { printf "%g..%g", lo, hi }'
+}
+
+P_MS="$(median "$WORK/program" 1)"; B_MS="$(median "$WORK/bare" 1)"
+P_KIB="$(median "$WORK/program" 2)"; B_KIB="$(median "$WORK/bare" 2)"
+
+awk -v runs="$RUNS" -v target="$TARGET" \
+    -v pms="$P_MS" -v bms="$B_MS" -v pkib="$P_KIB" -v bkib="$B_KIB" \
+    -v prange="$(range "$WORK/program" 1)" -v brange="$(range "$WORK/bare" 1)" '
+function verdict(r) { return r <= target ? "met" : "MISSED" }
+BEGIN {
+  tr = pms / bms; mr = pkib / bkib
+  printf "Start-up to first shown frame and peak RSS, median of %d starts each\n\n", runs
+  printf "%-14s %16s %18s %12s\n", "", "start-up (ms)", "range (ms)", "peak RSS (MiB)"
+  printf "%-14s %16.1f %18s %12.1f\n", "wireframe-lab", pms, prange, pkib / 1024
+  printf "%-14s %16.1f %18s %12.1f\n", "bare-window", bms, brange, bkib / 1024
+  printf "%-14s %15.2fx %18s %11.2fx\n\n", "ratio", tr, "", mr
+  printf "start-up within %.1fx: %s\n", target, verdict(tr)
+  printf "peak memory within %.1fx: %s\n", target, verdict(mr)
+}'
