@@ -1,0 +1,40 @@
+#include "ModelChecks.h"
+
+#include "ModelFileReader.h"
+#include "Segment.h"
+#include "WireframeModel.h"
+
+#include <map>
+
+namespace {
+
+std::string At(ModelFileScanner::Position where)
+{
+    return std::to_string(where.line) + ":" + std::to_string(where.column);
+}
+
+} // namespace
+
+std::vector<ModelWarning> CheckModel(const WireframeModel& model, const ModelFileReport& report,
+                                     const std::vector<ModelFileScanner::Position>& groupStarts)
+{
+    std::vector<ModelWarning> warnings;
+    const auto startOf = [&](int i) {
+        return i < static_cast<int>(groupStarts.size()) ? groupStarts[i] : ModelFileScanner::Position{0, 0};
+    };
+    std::map<Segment, int> firstLine;
+    for (int i = 0; i < report.groupsRead && i < WireframeModel::kCapacity; ++i) {
+        const Segment segment(model.Line(i));
+        if (segment.IsPoint())
+            warnings.push_back({startOf(i), "zero-length segment (model line " + std::to_string(i) + ")"});
+        const auto [earlier, first] = firstLine.emplace(segment, i);
+        if (!first)
+            warnings.push_back({startOf(i), "the same segment as at " + At(startOf(earlier->second))
+                                                + " (model lines " + std::to_string(earlier->second) + " and "
+                                                + std::to_string(i) + ")"});
+    }
+    if (report.moreThanCapacity)
+        warnings.push_back({{report.problemLine, report.problemColumn},
+                            "more than 50 lines; the rest of the file is not read"});
+    return warnings;
+}

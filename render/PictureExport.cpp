@@ -1,0 +1,132 @@
+#include "PictureExport.h"
+
+#include "PictureRenderer.h"
+#include "StudentPicture.h"
+#include "SvgSurface.h"
+#include "WireframeModel.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QSvgGenerator>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+const QColor kSheetGapColor(128, 128, 128);
+
+constexpr std::array kSheetViews = {ViewKind::Orthogonal, ViewKind::Isometric, ViewKind::Dimetric};
+
+std::vector<ViewKind> ViewsOf(RenderOptions::View view)
+{
+    switch (view) {
+    case RenderOptions::View::Orto:
+        return {ViewKind::Orthogonal};
+    case RenderOptions::View::Iso:
+        return {ViewKind::Isometric};
+    case RenderOptions::View::Dim:
+        return {ViewKind::Dimetric};
+    case RenderOptions::View::All:
+        break;
+    }
+    return {kSheetViews.begin(), kSheetViews.end()};
+}
+
+QSize CanvasSize(QSize picture, int count)
+{
+    return {picture.width() * count + PictureExport::kSheetGap * (count - 1), picture.height()};
+}
+
+int LeftOf(QSize picture, int index)
+{
+    return index * (picture.width() + PictureExport::kSheetGap);
+}
+
+} // namespace
+
+PictureExport::PictureExport(PictureRenderer& renderer, const QString& folder, RenderOptions::View view, bool svg)
+    : renderer_(renderer), folder_(folder), view_(view), svg_(svg)
+{
+}
+
+QString PictureExport::Stem(const QString& modelFile)
+{
+    const QFileInfo info(modelFile);
+    const QString stem = info.completeBaseName();
+    return stem.isEmpty() ? info.fileName() : stem;
+}
+
+QString PictureExport::FileName(const QString& stem, RenderOptions::View view, const QString& suffix)
+{
+    return stem + u'-' + RenderOptions::ViewName(view) + u'.' + suffix;
+}
+
+QStringList PictureExport::Write(const QString& stem, const WireframeModel& model, const SegmentComparison* comparison)
+{
+    QStringList errors;
+    const QString png = folder_.filePath(FileName(stem, view_, QStringLiteral("png")));
+    if (!WritePng(png, model, comparison))
+        errors << QStringLiteral("cannot write %1").arg(png);
+    if (svg_) {
+        const QString svg = folder_.filePath(FileName(stem, view_, QStringLiteral("svg")));
+        if (!WriteSvg(svg, stem, model, comparison))
+            errors << QStringLiteral("cannot write %1").arg(svg);
+    }
+    return errors;
+}
+
+QImage PictureExport::Sheet(const WireframeModel& model, const SegmentComparison* comparison)
+{
+    const QSize picture = renderer_.Size();
+    QImage sheet(CanvasSize(picture, int(kSheetViews.size())), QImage::Format_RGB32);
+    sheet.fill(kSheetGapColor);
+    QPainter painter(&sheet);
+    for (int i = 0; i < int(kSheetViews.size()); ++i)
+        painter.drawImage(LeftOf(picture, i), 0, renderer_.Render(model, kSheetViews[i], comparison));
+    return sheet;
+}
+
+bool PictureExport::WritePng(const QString& path, const WireframeModel& model, const SegmentComparison* comparison)
+{
+    if (view_ == RenderOptions::View::All)
+        return Sheet(model, comparison).save(path, "PNG");
+    return renderer_.Render(model, ViewsOf(view_).front(), comparison).save(path, "PNG");
+}
+
+bool PictureExport::WriteSvg(const QString& path, const QString& title, const WireframeModel& model,
+                             const SegmentComparison* comparison)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const std::vector<ViewKind> views = ViewsOf(view_);
+    const QSize picture = renderer_.Size();
+    const QSize canvas = CanvasSize(picture, int(views.size()));
+
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    generator.setSize(canvas);
+    generator.setViewBox(QRect(QPoint(0, 0), canvas));
+    generator.setTitle(title);
+    // Written in millimetres; at 96 dots per inch a viewer shows one pixel
+    // of the picture as one CSS pixel.
+    generator.setResolution(96);
+    QPainter painter(&generator);
+    painter.fillRect(QRect(QPoint(0, 0), canvas), kSheetGapColor);
+    for (int i = 0; i < int(views.size()); ++i) {
+        painter.save();
+        painter.translate(LeftOf(picture, i), 0);
+        painter.setClipRect(QRect(QPoint(0, 0), picture));
+        SvgSurface surface(painter, picture.width(), picture.height(), renderer_.Font(), renderer_.ButtonFace(),
+                           renderer_.WindowText());
+        WireframeModel shown = model;
+        shown.viewKind = static_cast<int>(views[i]);
+        DrawStudentPicture(surface, shown, comparison);
+        painter.restore();
+    }
+    painter.end();
+    file.close();
+    return file.error() == QFileDevice::NoError;
+}

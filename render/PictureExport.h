@@ -1,0 +1,43 @@
+#pragma once
+
+#include "RenderOptions.h"
+
+#include <QDir>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+class PictureRenderer;
+class SegmentComparison;
+struct WireframeModel;
+
+// Writes a model's picture in the chosen view as PNG, and as SVG if asked,
+// into the output folder; the names come from the model file's name. The
+// view "all" is one sheet with the three pictures side by side.
+class PictureExport {
+public:
+    static constexpr int kSheetGap = 4;
+
+    PictureExport(PictureRenderer& renderer, const QString& folder, RenderOptions::View view, bool svg);
+
+    // Returns what could not be written, in words.
+    QStringList Write(const QString& stem, const WireframeModel& model, const SegmentComparison* comparison);
+
+    // "NAME-orto.png" for the stem NAME, the view orto and the suffix png.
+    static QString FileName(const QString& stem, RenderOptions::View view, const QString& suffix);
+    // The stem of a model file's pictures: its name without the last suffix.
+    static QString Stem(const QString& modelFile);
+
+    // The sheet of the three views: a copy of each picture, left to right.
+    QImage Sheet(const WireframeModel& model, const SegmentComparison* comparison);
+
+private:
+    bool WritePng(const QString& path, const WireframeModel& model, const SegmentComparison* comparison);
+    bool WriteSvg(const QString& path, const QString& title, const WireframeModel& model,
+                  const SegmentComparison* comparison);
+
+    PictureRenderer& renderer_;
+    QDir folder_;
+    RenderOptions::View view_;
+    bool svg_;
+};

@@ -1,0 +1,133 @@
+#include "RenderCommand.h"
+
+#include "CsvWriter.h"
+#include "EditorFile.h"
+#include "GroupStarts.h"
+#include "ModelChecks.h"
+#include "PictureExport.h"
+#include "PictureRenderer.h"
+#include "Progress.h"
+#include "RenderOptions.h"
+#include "ReportError.h"
+#include "ReportWriter.h"
+#include "WireframeModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+std::string LocalName(const QString& file)
+{
+    return QFile::encodeName(file).toStdString();
+}
+
+} // namespace
+
+RenderCommand::RenderCommand(std::ostream& out, std::ostream& err, bool errIsTerminal)
+    : out_(out), err_(err), errIsTerminal_(errIsTerminal)
+{
+}
+
+int RenderCommand::Fail(const QString& message)
+{
+    err_ << "wireframe-render: " << message.toStdString() << "\nTry 'wireframe-render --help'.\n" << std::flush;
+    return kBadUsage;
+}
+
+FileResult RenderCommand::Load(const QString& file, WireframeModel& model)
+{
+    FileResult result;
+    result.file = file;
+    try {
+        (void)EditorFile::Load(file);
+    } catch (const std::exception& error) {
+        ReportError(dialogs_, nullptr, QString::fromStdString(error.what()));
+        result.unreadable = dialogs_.TakeMessages().value(0);
+        return result;
+    }
+    result.report = ReadModelFile(model, LocalName(file));
+    return result;
+}
+
+int RenderCommand::Run(const QStringList& arguments)
+{
+    QString error;
+    const std::optional<RenderOptions> options = RenderOptions::Parse(arguments, error);
+    if (!options)
+        return Fail(error);
+    if (options->help) {
+        out_ << RenderOptions::HelpText().toStdString() << std::flush;
+        return kClean;
+    }
+
+    QHash<QString, QString> pictureOwners;
+    for (const QString& file : options->files) {
+        const QString picture = PictureExport::FileName(PictureExport::Stem(file), options->view, QStringLiteral("png"));
+        const auto owner = pictureOwners.constFind(picture);
+        if (owner != pictureOwners.constEnd())
+            return Fail(QStringLiteral("%1 and %2 would both be drawn into %3.").arg(*owner, file, picture));
+        pictureOwners.insert(picture, file);
+    }
+
+    std::optional<std::vector<ModelLine>> referenceLines;
+    if (!options->reference.isEmpty()) {
+        WireframeModel reference;
+        const FileResult loaded = Load(options->reference, reference);
+        if (loaded.HasProblem())
+            return Fail(QStringLiteral("the reference %1 does not read cleanly: %2")
+                            .arg(options->reference, loaded.ProblemText()));
+        referenceLines = SegmentComparison::LinesOf(reference, loaded.report.groupsRead);
+    }
+
+    if (!QDir().mkpath(options->outputFolder))
+        return Fail(QStringLiteral("cannot create the output folder %1.").arg(options->outputFolder));
+
+    std::unique_ptr<CsvWriter> csv;
+    if (!options->csv.isEmpty()) {
+        csv = std::make_unique<CsvWriter>(options->csv);
+        if (!csv->Open())
+            return Fail(QStringLiteral("cannot write %1: %2").arg(options->csv, csv->ErrorString()));
+    }
+
+    PictureRenderer renderer;
+    PictureExport exporter(renderer, options->outputFolder, options->view, options->svg);
+    ReportWriter report(out_);
+    const int total = int(options->files.size());
+    Progress progress(err_, errIsTerminal_ && total > kFewFiles);
+
+    int status = kClean;
+    for (int i = 0; i < total; ++i) {
+        const QString& file = options->files[i];
+        progress.Show(i + 1, total, file);
+
+        WireframeModel model;
+        FileResult result = Load(file, model);
+        const bool read = !result.unreadable && result.report.problem != ModelFileReport::Problem::CannotOpen;
+        if (read) {
+            result.warnings = CheckModel(model, result.report, FindGroupStarts(LocalName(file), result.report.groupsRead));
+            if (referenceLines)
+                result.comparison.emplace(SegmentComparison::LinesOf(model, result.report.groupsRead), *referenceLines);
+            result.writeErrors = exporter.Write(PictureExport::Stem(file), model,
+                                                result.comparison ? &*result.comparison : nullptr);
+        }
+
+        progress.Clear();
+        report.Write(result);
+        if (csv && !csv->Write(result)) {
+            err_ << "wireframe-render: cannot write " << options->csv.toStdString() << '\n' << std::flush;
+            csv.reset();
+            status = kProblem;
+        }
+        if (result.HasProblem())
+            status = kProblem;
+    }
+    progress.Clear();
+    return status;
+}

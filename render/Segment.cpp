@@ -1,0 +1,15 @@
+#include "Segment.h"
+
+#include <utility>
+
+Segment::Segment(const ModelLine& line)
+    : low_{line.Xn, line.Yn, line.Zn}, high_{line.Xk, line.Yk, line.Zk}
+{
+    if (high_ < low_)
+        std::swap(low_, high_);
+}
+
+bool Segment::IsPoint() const
+{
+    return low_ == high_;
+}
