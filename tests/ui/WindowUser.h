@@ -1,0 +1,161 @@
+#pragma once
+
+#include "DrawingArea.h"
+#include "ModelLine.h"
+#include "TForm1.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <ostream>
+
+// Readable failures: the text rather than QString's bytes.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+// Works the main window as a student does: mouse clicks on buttons, menu
+// choices and keystrokes into the real controls, never the handlers directly.
+class WindowUser {
+public:
+    explicit WindowUser(TForm1& form) : form_(form) {}
+
+    // Big enough for every picture the tests look at (x up to about 500).
+    void ShowWindow()
+    {
+        form_.resize(720, 540);
+        form_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
+        ASSERT_GE(Area()->width(), 640);
+        ASSERT_GE(Area()->height(), 320);
+    }
+
+    template <typename T = QWidget>
+    T* Find(const QString& name) const
+    {
+        T* found = form_.findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << qPrintable(name);
+        return found;
+    }
+
+    DrawingArea* Area() const { return Find<DrawingArea>("DrawingArea"); }
+    const QImage& Picture() const { return Area()->Image(); }
+    QRgb ButtonFace() const { return Area()->palette().color(QPalette::Button).rgb(); }
+
+    QSpinBox* Selector() const { return Find<QSpinBox>("CSpinEdit1"); }
+    QLineEdit* SelectorText() const { return Selector()->findChild<QLineEdit*>(); }
+    // Edit1..Edit6.
+    QLineEdit* Box(int number) const { return Find<QLineEdit>(QStringLiteral("Edit%1").arg(number)); }
+    std::array<QString, 6> BoxTexts() const
+    {
+        std::array<QString, 6> texts;
+        for (int i = 0; i < 6; ++i)
+            texts[i] = Box(i + 1)->text();
+        return texts;
+    }
+    QComboBox* ViewList() const { return Find<QComboBox>("ComboBox1"); }
+    QPlainTextEdit* Editor() const { return Find<QPlainTextEdit>("Memo1"); }
+
+    void Click(const QString& button) { QTest::mouseClick(Find<QAbstractButton>(button), Qt::LeftButton); }
+    void Choose(const QString& menuItem) { Find<QAction>(menuItem)->trigger(); }
+
+    void OpenDebugger()
+    {
+        if (Find("Panel1")->isHidden())
+            Click("SpeedButton5");
+        ASSERT_TRUE(Find("Panel1")->isVisible());
+    }
+
+    void OpenEditor()
+    {
+        if (Find("Panel2")->isHidden())
+            Choose("Bce1");
+        ASSERT_TRUE(Find("Panel2")->isVisible());
+    }
+
+    // One key press per character, each carrying its text, as a keyboard
+    // layout delivers it (QTest::keyClicks only knows Latin-1).
+    static void Type(QWidget* widget, const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, widget, KeyOf(c), QString(c), Qt::NoModifier);
+    }
+
+    static void SelectAll(QWidget* widget) { QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier); }
+
+    // Selects the whole text and types over it, key by key.
+    static void Retype(QWidget* widget, const QString& text)
+    {
+        SelectAll(widget);
+        Type(widget, text);
+    }
+
+    // Selects the whole text and pastes over it: one change of the text.
+    static void PasteOver(QWidget* widget, const QString& text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        SelectAll(widget);
+        QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    static void Erase(QWidget* widget)
+    {
+        SelectAll(widget);
+        QTest::keyClick(widget, Qt::Key_Delete);
+    }
+
+    void SelectLine(int line) { Retype(SelectorText(), QString::number(line)); }
+
+    // Types the six coordinates of a line into the debugger's boxes.
+    void EnterLine(int line, const ModelLine& values)
+    {
+        OpenDebugger();
+        SelectLine(line);
+        const std::array<std::int32_t, 6> byBox = BoxOrder(values);
+        for (int i = 0; i < 6; ++i)
+            Retype(Box(i + 1), QString::number(byBox[i]));
+    }
+
+    // The texts Edit1..Edit6 show for a line: start point on the left, end
+    // point on the right.
+    static std::array<QString, 6> BoxTextsOf(const ModelLine& line)
+    {
+        std::array<QString, 6> texts;
+        const std::array<std::int32_t, 6> byBox = BoxOrder(line);
+        for (int i = 0; i < 6; ++i)
+            texts[i] = QString::number(byBox[i]);
+        return texts;
+    }
+
+private:
+    static std::array<std::int32_t, 6> BoxOrder(const ModelLine& l) { return {l.Xn, l.Xk, l.Yn, l.Yk, l.Zn, l.Zk}; }
+
+    static Qt::Key KeyOf(QChar c)
+    {
+        if (c.isDigit())
+            return Qt::Key(Qt::Key_0 + c.digitValue());
+        if (c == u'-')
+            return Qt::Key_Minus;
+        if (c == u'+')
+            return Qt::Key_Plus;
+        if (c == u' ')
+            return Qt::Key_Space;
+        if (c.unicode() < 128 && c.isLetter())
+            return Qt::Key(c.toUpper().unicode());
+        return Qt::Key_unknown;
+    }
+
+    TForm1& form_;
+};
