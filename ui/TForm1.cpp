@@ -107,7 +107,6 @@ TForm1::TForm1(UserDialogs& dialogs, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kCaption);
-    setWindowIcon(ProgramIcon(QStringLiteral("wireframe-lab")));
     setFont(ProgramFont());
 
     area_ = new DrawingArea(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QStringPrinter.h"
 #include "DrawingArea.h"
 #include "ModelLine.h"
 #include "TForm1.h"
@@ -19,12 +20,6 @@
 
 #include <array>
 #include <ostream>
-
-// Readable failures: the text rather than QString's bytes.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // Works the main window as a student does: mouse clicks on buttons, menu
 // choices and keystrokes into the real controls, never the handlers directly.

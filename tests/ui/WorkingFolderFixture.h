@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QStringPrinter.h"
 #include "CurrentFileName.h"
 #include "DrawingArea.h"
 #include "ScriptedDialogs.h"
@@ -18,12 +19,6 @@
 
 #include <memory>
 #include <ostream>
-
-// Readable failures: the text rather than QString's bytes.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // The main window working in a fresh, empty working folder of its own, since
 // "noname.txt" and "demo1.txt" are found there. Shown, so that the drawing
