@@ -1,0 +1,68 @@
+#include "ModelFolder.h"
+#include "RenderRun.h"
+#include "StudentPicture.h"
+
+#include <QImage>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Five horizontal segments, all from X 10 to X 50, that the plan view shows
+// at y = 200 + Y: A (Y 10), B (20) and C (30) in both models, D (40) only in
+// the reference, E (50) only in the student's.
+const QByteArray kReference = " 0 10 10  0 50 10  0\r\n"
+                              " 1 10 20  0 50 20  0\r\n"
+                              " 2 10 30  5 50 30  5\r\n"
+                              " 3 10 40  0 50 40  0\r\n";
+// Another order, other numbers N, and B the other way round.
+const QByteArray kStudent = " 7 10 30  5 50 30  5\r\n"
+                            " 3 50 20  0 10 20  0\r\n"
+                            " 9 10 50  0 50 50  0\r\n"
+                            " 1 10 10  0 50 10  0\r\n";
+
+QRgb PlanPixel(const QImage& picture, int y)
+{
+    return picture.pixel(370, 200 + y);
+}
+
+QRgb Rgb(Color c)
+{
+    return qRgb(c.r, c.g, c.b);
+}
+
+class ComparisonTest : public ModelFolder {};
+
+TEST_F(ComparisonTest, CountsAndMarksMatchedMissingAndExtraSegments)
+{
+    const QString reference = Write(u"teacher.txt"_s, kReference);
+    const QString student = Write(u"anna, group 2.txt"_s, kStudent);
+    const QString broken = Write(u"boris.txt"_s, "0 1 2");
+    const QString missing = Path(u"vera.txt"_s);
+    const QString csv = Path(u"grades.csv"_s);
+
+    const RenderRun run = RenderRun::Of(
+        {u"--reference"_s, reference, u"--csv"_s, csv, u"-o"_s, Path(u"out"_s), student, broken, missing});
+
+    EXPECT_EQ(run.status, 1);
+    const QString badNumbers = u"Проблема с вводом строк из 7 чисел типа Integer из исходного файла. (line 1, column 1)"_s;
+    EXPECT_EQ(QString::fromStdString(run.out),
+              student + u": 4 lines; matched 3, missing 1, extra 1\n"_s
+                  + broken + u": 0 lines; matched 0, missing 4, extra 0; problem: "_s + badNumbers + u'\n'
+                  + missing + u": 0 lines; problem: Cannot open file "_s + missing + u".\n"_s);
+    EXPECT_EQ(QString::fromUtf8(Read(csv)),
+              u"file,lines,problem,matched,missing,extra\r\n"_s
+                  + u'"' + student + u"\",4,,3,1,1\r\n"_s
+                  + broken + u",0,\""_s + badNumbers + u"\",0,4,0\r\n"_s
+                  + missing + u",0,Cannot open file "_s + missing + u".,,,\r\n"_s);
+
+    const QImage picture(Path(u"out/anna, group 2-orto.png"_s));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(PlanPixel(picture, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(PlanPixel(picture, 20), qRgb(255, 0, 0));
+    EXPECT_EQ(PlanPixel(picture, 30), qRgb(255, 0, 0));
+    EXPECT_EQ(PlanPixel(picture, 40), Rgb(kMissingLineColor));
+    EXPECT_EQ(PlanPixel(picture, 50), Rgb(kExtraLineColor));
+}
+
+} // namespace

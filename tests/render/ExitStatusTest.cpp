@@ -1,0 +1,58 @@
+#include "ModelFolder.h"
+#include "RenderRun.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Usage {
+    const char* what;
+    // GOOD, BAD, MISSING and OUT stand for a clean model, a broken one, a file
+    // that is not there and the output folder.
+    QStringList arguments;
+    int status;
+};
+
+class ExitStatusTest : public ModelFolder, public ::testing::WithParamInterface<Usage> {};
+
+TEST_P(ExitStatusTest, SaysHowTheRunWent)
+{
+    const QString good = Write(u"good.txt"_s, " 0 40 10  0  0 10  0");
+    const QString bad = Write(u"bad.txt"_s, " 0 40 10  x");
+    QStringList arguments = GetParam().arguments;
+    for (QString& argument : arguments) {
+        if (argument == u"GOOD")
+            argument = good;
+        else if (argument == u"BAD")
+            argument = bad;
+        else if (argument == u"OUT")
+            argument = Path(u"out"_s);
+        else if (argument == u"MISSING")
+            argument = Path(u"missing.txt"_s);
+    }
+
+    const RenderRun run = RenderRun::Of(arguments);
+
+    EXPECT_EQ(run.status, GetParam().status) << run.out << run.err;
+    if (run.status == 2)
+        EXPECT_NE(run.err.find("--help"), std::string::npos) << run.err;
+    else
+        EXPECT_EQ(run.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExitStatusTest,
+    ::testing::Values(Usage{"every_file_clean", {u"-o"_s, u"OUT"_s, u"GOOD"_s}, 0},
+                      Usage{"help", {u"--help"_s}, 0},
+                      Usage{"one_file_broken", {u"-o"_s, u"OUT"_s, u"BAD"_s, u"GOOD"_s}, 1},
+                      Usage{"one_file_missing", {u"-o"_s, u"OUT"_s, u"MISSING"_s, u"GOOD"_s}, 1},
+                      Usage{"no_files", {u"-o"_s, u"OUT"_s}, 2},
+                      Usage{"unknown_option", {u"--colour"_s, u"GOOD"_s}, 2},
+                      Usage{"unknown_view", {u"--view"_s, u"top"_s, u"GOOD"_s}, 2},
+                      Usage{"view_without_value", {u"GOOD"_s, u"--view"_s}, 2},
+                      Usage{"broken_reference", {u"-o"_s, u"OUT"_s, u"--reference"_s, u"BAD"_s, u"GOOD"_s}, 2},
+                      Usage{"same_picture_twice", {u"-o"_s, u"OUT"_s, u"GOOD"_s, u"GOOD"_s}, 2},
+                      Usage{"output_folder_is_a_file", {u"-o"_s, u"GOOD"_s, u"GOOD"_s}, 2}),
+    [](const ::testing::TestParamInfo<Usage>& info) { return std::string(info.param.what); });
+
+} // namespace

@@ -1,0 +1,27 @@
+#include "ModelFolder.h"
+#include "RenderRun.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class WarningsTest : public ModelFolder {};
+
+TEST_F(WarningsTest, PointAtZeroLengthAndRepeatedSegmentsWithoutMakingAProblem)
+{
+    const QString file = Write(u"student.txt"_s, " 0  0  0  0  0  0  0\r\n"
+                                                 " 1 10 20 30 40 50 60\r\n"
+                                                 " 2  5  5  5  5  5  5\r\n"
+                                                 "    3 40 50 60 10 20 30\r\n");
+
+    const RenderRun run = RenderRun::Of({u"-o"_s, Path(u"out"_s), file});
+
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(QString::fromStdString(run.out), u"%1: 4 lines\n"
+                                               "%1:1:2: warning: zero-length segment (model line 0)\n"
+                                               "%1:3:2: warning: zero-length segment (model line 2)\n"
+                                               "%1:4:5: warning: the same segment as at 2:2 (model lines 1 and 3)\n"_s
+                                                   .arg(file));
+}
+
+} // namespace
