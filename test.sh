@@ -15,7 +15,7 @@ ctest --test-dir "$ROOT/build" --output-on-failure -j "$JOBS"
 
 echo "== build and test with sanitizers"
 build_into build-asan -DWIREFRAME_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$ROOT/build-asan" --output-on-failure -j "$JOBS"
+ctest --test-dir "$ROOT/build-asan" --output-on-failure -j "$JOBS"
 
 echo "== fuzz the model file reader"
 "$ROOT/scripts/fuzz.sh"
