@@ -9,6 +9,9 @@
 #include "TForm3.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int RunApplication(int argc, char* argv[])
 {
@@ -17,6 +20,12 @@ int RunApplication(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("wireframe-lab"));
     QGuiApplication::setDesktopFileName(QStringLiteral("wireframe-lab"));
     QApplication::setWindowIcon(ProgramIcon(QStringLiteral("wireframe-lab")));
+
+    // Qt's own dialogs and buttons speak Russian like the rest of the program.
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
 
     QtUserDialogs dialogs;
     try {
