@@ -101,8 +101,8 @@ Options:
                            reverse are the same; the order of the lines and
                            their numbers N do not matter. Prints the matched,
                            missing and extra counts, and the picture shows
-                           matched lines in red, missing ones in green and
-                           extra ones in magenta, with a legend.
+                           matched lines in red, extra ones in magenta and,
+                           under them, missing ones in green, with a legend.
   --csv FILE               Write one row per model file to FILE for a
                            gradebook: file, lines, problem, matched, missing,
                            extra (UTF-8, comma-separated, header first).
@@ -118,7 +118,8 @@ the others; an unreadable file gets no picture. With more than 4 files a
 progress line goes to standard error when that is a terminal.
 
 Exit status: 0 when every file was read cleanly, 1 when any file had a
-problem (warnings alone do not count), 2 for bad usage: an unknown option,
+problem or a picture that could not be written (warnings alone do not
+count), 2 for bad usage: an unknown option,
 no files, a reference that does not read cleanly, an output folder or CSV
 file that cannot be written, or two files that would give the same picture.
 

@@ -16,19 +16,18 @@ constexpr int kLegendSample = 16;
 // The sample line runs through the middle of the title font's text.
 constexpr int kSampleDrop = 7;
 
-void DrawMarks(DrawingSurface& surface, const WireframeModel& model, const SegmentComparison& comparison)
+// Each line in every view of the model's projection, one pixel wide.
+template <typename Lines, typename LineOf>
+void DrawLines(DrawingSurface& surface, const WireframeModel& model, Color color, const Lines& lines, LineOf lineOf)
 {
     const auto projection = MakeProjection(model);
     if (!projection)
         return;
-    for (int view = 0; view < projection->ViewCount(); ++view) {
-        surface.SetPenColor(kExtraLineColor);
-        for (const int i : comparison.ExtraLines())
-            DrawLineInView(surface, *projection, view, model.Line(i));
-        surface.SetPenColor(kMissingLineColor);
-        for (const ModelLine& line : comparison.MissingLines())
-            DrawLineInView(surface, *projection, view, line);
-    }
+    surface.SetPenColor(color);
+    surface.SetPenWidth(1);
+    for (int view = 0; view < projection->ViewCount(); ++view)
+        for (const auto& line : lines)
+            DrawLineInView(surface, *projection, view, lineOf(line));
 }
 
 void DrawLegend(DrawingSurface& surface, const SegmentComparison& comparison)
@@ -58,9 +57,14 @@ void DrawLegend(DrawingSurface& surface, const SegmentComparison& comparison)
 void DrawStudentPicture(DrawingSurface& surface, const WireframeModel& model, const SegmentComparison* comparison)
 {
     ClearPicture(surface);
-    DrawModel(surface, model, kLineColor);
-    if (!comparison)
+    if (!comparison) {
+        DrawModel(surface, model, kLineColor);
         return;
-    DrawMarks(surface, model, *comparison);
+    }
+    // The missing lines go under the student's picture: where one coincides
+    // with a line the student drew, in some view, that view shows it drawn.
+    DrawLines(surface, model, kMissingLineColor, comparison->MissingLines(), [](const ModelLine& line) { return line; });
+    DrawModel(surface, model, kLineColor);
+    DrawLines(surface, model, kExtraLineColor, comparison->ExtraLines(), [&](int i) { return model.Line(i); });
     DrawLegend(surface, *comparison);
 }

@@ -63,6 +63,9 @@ TEST_F(ComparisonTest, CountsAndMarksMatchedMissingAndExtraSegments)
     EXPECT_EQ(PlanPixel(picture, 30), qRgb(255, 0, 0));
     EXPECT_EQ(PlanPixel(picture, 40), Rgb(kMissingLineColor));
     EXPECT_EQ(PlanPixel(picture, 50), Rgb(kExtraLineColor));
+    // The front view shows A, B, D and E on one row: the missing D lies under
+    // the student's lines, the extra E over them.
+    EXPECT_EQ(picture.pixel(370, 200), Rgb(kExtraLineColor));
 }
 
 } // namespace
