@@ -3,6 +3,8 @@
 
 #include <QDir>
 
+#include <ostream>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -23,6 +25,11 @@ struct BadFile {
     // After "FILE: "; %1 is the file's path.
     QString report;
 };
+
+void PrintTo(const BadFile& param, std::ostream* out)
+{
+    *out << param.what;
+}
 
 class BadFilesTest : public ModelFolder, public ::testing::WithParamInterface<BadFile> {};
 

@@ -1,6 +1,8 @@
 #include "ModelFolder.h"
 #include "RenderRun.h"
 
+#include <ostream>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -12,6 +14,11 @@ struct Usage {
     QStringList arguments;
     int status;
 };
+
+void PrintTo(const Usage& param, std::ostream* out)
+{
+    *out << param.what;
+}
 
 class ExitStatusTest : public ModelFolder, public ::testing::WithParamInterface<Usage> {};
 
