@@ -1,48 +1,11 @@
 #include "SvgSurface.h"
 
-#include <QFontMetrics>
+#include "QtPainting.h"
+
 #include <QLineF>
 #include <QPainter>
 
 #include <algorithm>
-#include <optional>
-
-namespace {
-
-QColor ToQColor(Color c)
-{
-    return QColor(c.r, c.g, c.b);
-}
-
-// The part of the segment inside the rectangle (Liang-Barsky). Model
-// coordinates can put the ends of a line billions of pixels away, which a
-// vector file should not carry.
-std::optional<QLineF> Clip(double x0, double y0, double x1, double y1, const QRectF& r)
-{
-    double t0 = 0.0;
-    double t1 = 1.0;
-    const double dx = x1 - x0;
-    const double dy = y1 - y0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x0 - r.left(), r.right() - x0, y0 - r.top(), r.bottom() - y0};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0)
-                return std::nullopt;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return std::nullopt;
-    }
-    return QLineF(x0 + t0 * dx, y0 + t0 * dy, x0 + t1 * dx, y0 + t1 * dy);
-}
-
-} // namespace
 
 SvgSurface::SvgSurface(QPainter& painter, int width, int height, const QFont& font, QColor buttonFace,
                        QColor windowText)
@@ -53,8 +16,7 @@ SvgSurface::SvgSurface(QPainter& painter, int width, int height, const QFont& fo
 
 Color SvgSurface::ButtonFace() const
 {
-    return {static_cast<std::uint8_t>(buttonFace_.red()), static_cast<std::uint8_t>(buttonFace_.green()),
-            static_cast<std::uint8_t>(buttonFace_.blue())};
+    return FromQColor(buttonFace_);
 }
 
 void SvgSurface::SetBrushColor(Color color)
@@ -97,7 +59,7 @@ void SvgSurface::LineTo(std::int64_t x, std::int64_t y)
         const double centre = thin ? 0.5 : 0.0;
         const double margin = penWidth_ + 1.0;
         const QRectF area(-margin, -margin, width_ + 2 * margin, height_ + 2 * margin);
-        if (const auto visible = Clip(double(x_) + centre, double(y_) + centre, double(x) + centre,
+        if (const auto visible = ClipToArea(double(x_) + centre, double(y_) + centre, double(x) + centre,
                                       double(y) + centre, area)) {
             painter_.setPen(QPen(pen_, thin ? 1 : penWidth_, Qt::SolidLine, thin ? Qt::FlatCap : Qt::RoundCap,
                                  Qt::RoundJoin));
@@ -112,10 +74,5 @@ void SvgSurface::TextOut(std::int64_t x, std::int64_t y, const std::string& text
     const std::int64_t limit = std::max(width_, height_) * std::int64_t{2};
     if (x < -limit || y < -limit || x > limit || y > limit)
         return;
-    const QString qtext = QString::fromStdString(text);
-    const QFontMetrics metrics(font_);
-    painter_.fillRect(QRect(int(x), int(y), metrics.horizontalAdvance(qtext), metrics.height()), brush_);
-    painter_.setFont(font_);
-    painter_.setPen(windowText_);
-    painter_.drawText(int(x), int(y) + metrics.ascent(), qtext);
+    DrawOpaqueText(painter_, int(x), int(y), QString::fromStdString(text), font_, brush_, windowText_);
 }
