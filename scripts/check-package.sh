@@ -37,6 +37,7 @@ expect_entry() {
 }
 expect_entry -rwxr-xr-x usr/bin/wireframe-lab
 expect_entry -rwxr-xr-x usr/bin/wireframe-lab-launcher
+expect_entry -rwxr-xr-x usr/bin/wireframe-render
 expect_entry -rw-r--r-- usr/share/applications/wireframe-lab.desktop
 expect_entry -rw-r--r-- usr/share/icons/hicolor/scalable/apps/wireframe-lab.svg
 for size in 16 22 24 32 48 64 128 256; do
