@@ -1,6 +1,7 @@
 #include "QtUserDialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
@@ -15,21 +16,48 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
+bool IsPattern(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return name.contains(u'*') || name.contains(u'?');
+}
+
+// A typed name without a suffix means the file with the default suffix, when
+// only that one exists; a file named without any suffix can still be opened.
+QString WithDefaultSuffix(const QString& path, const QString& suffix)
+{
+    if (suffix.isEmpty() || QFileInfo::exists(path) || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    const QString suffixed = path + u'.' + suffix;
+    return QFileInfo::exists(suffixed) ? suffixed : path;
+}
+
 std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogOptions& options, QFileDialog::AcceptMode mode)
 {
+    const bool opening = mode == QFileDialog::AcceptOpen;
     QFileDialog dialog(parent);
+    dialog.setObjectName(opening ? QStringLiteral("OpenDialog1") : QStringLiteral("SaveDialog1"));
     dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // A name that does not exist is the caller's to report, as for any file
+    // that cannot be read.
+    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(options.nameFilters);
     if (!options.nameFilters.isEmpty())
         dialog.selectNameFilter(options.nameFilters.first());
-    dialog.setDefaultSuffix(options.defaultSuffix);
+    if (!opening)
+        dialog.setDefaultSuffix(options.defaultSuffix);
     dialog.selectFile(options.initialName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().first();
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        const QString chosen = dialog.selectedFiles().first();
+        // "*.txt" left in the name field is a pattern, not a file name.
+        if (IsPattern(chosen))
+            continue;
+        return opening ? WithDefaultSuffix(chosen, options.defaultSuffix) : chosen;
+    }
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -50,7 +51,7 @@ const QStringList kDemonstrationText = {
 };
 
 const FileDialogOptions kModelFileDialog = {
-    {QStringLiteral("текстовый файл (txt) (*.txt)"), QStringLiteral("все файлы (*.*)")},
+    {QStringLiteral("текстовый файл (txt) (*.txt)"), QStringLiteral("все файлы (*)")},
     QStringLiteral("txt"),
     QStringLiteral("*.txt"),
 };
@@ -568,7 +569,11 @@ void TForm1::FillEditorFromFile(const QString& fileName)
 
 void TForm1::WriteEditorToFile(const QString& fileName)
 {
-    editorEncoding_ = EditorFile::Save(fileName, Memo1->toPlainText(), editorEncoding_);
+    // toPlainText would turn no-break spaces into plain ones; the file must
+    // keep every character it was read with.
+    QString text = Memo1->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    editorEncoding_ = EditorFile::Save(fileName, text, editorEncoding_);
 }
 
 void TForm1::BitBtn3Click()

@@ -10,7 +10,7 @@ class QWidget;
 enum class MessageIcon { None, Error, Warning };
 
 struct FileDialogOptions {
-    // Qt name filters, e.g. "все файлы (*.*)"; the first one is preselected.
+    // Qt name filters, e.g. "все файлы (*)"; the first one is preselected.
     QStringList nameFilters;
     QString defaultSuffix;
     QString initialName;

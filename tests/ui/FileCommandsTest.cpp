@@ -209,7 +209,7 @@ TEST_F(FileCommandsTest, FileDialogsOfferTextFilesFirstThenAllFiles)
 
     ASSERT_EQ(dialogs.fileDialogs.size(), 2u);
     for (const FileDialogOptions& options : dialogs.fileDialogs) {
-        EXPECT_EQ(options.nameFilters, QStringList({u"текстовый файл (txt) (*.txt)"_s, u"все файлы (*.*)"_s}));
+        EXPECT_EQ(options.nameFilters, QStringList({u"текстовый файл (txt) (*.txt)"_s, u"все файлы (*)"_s}));
         EXPECT_EQ(options.defaultSuffix, u"txt"_s);
         EXPECT_EQ(options.initialName, u"*.txt"_s);
     }
@@ -284,8 +284,8 @@ TEST_F(FileCommandsTest, FailedSaveReportsAndLeavesTheOldFileAlone)
 
 TEST_F(FileCommandsTest, Windows1251BytesSurviveOpenAndSave)
 {
-    // "Пример" in Windows-1251, and its one unassigned byte.
-    const QByteArray bytes = " 0 40 10  0  0 10  0\r\n\xcf\xf0\xe8\xec\xe5\xf0 \x98\r\n";
+    // "Пример" in Windows-1251, a no-break space, and the one unassigned byte.
+    const QByteArray bytes = " 0 40 10  0  0 10  0\r\n\xcf\xf0\xe8\xec\xe5\xf0\xa0\x98\r\n";
     const QString path = Path(u"old.txt"_s);
     WriteBytes(path, bytes);
 
