@@ -6,11 +6,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include <algorithm>
-
 QImageSurface::QImageSurface(QImage& image, const QFont& font, QColor buttonFace, QColor windowText)
-    : image_(image), font_(font), buttonFace_(buttonFace), windowText_(windowText), brush_(buttonFace),
-      pen_(Qt::black)
+    : QtSurface(font, buttonFace, windowText), image_(image)
 {
 }
 
@@ -24,42 +21,12 @@ int QImageSurface::Height() const
     return image_.height();
 }
 
-Color QImageSurface::ButtonFace() const
-{
-    return FromQColor(buttonFace_);
-}
-
-void QImageSurface::SetBrushColor(Color color)
-{
-    brush_ = ToQColor(color);
-}
-
 void QImageSurface::FillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom)
 {
-    const std::int64_t l = std::clamp<std::int64_t>(left, 0, Width());
-    const std::int64_t t = std::clamp<std::int64_t>(top, 0, Height());
-    const std::int64_t r = std::clamp<std::int64_t>(right, 0, Width());
-    const std::int64_t b = std::clamp<std::int64_t>(bottom, 0, Height());
-    if (l >= r || t >= b)
-        return;
-    QPainter painter(&image_);
-    painter.fillRect(QRect(int(l), int(t), int(r - l), int(b - t)), brush_);
-}
-
-void QImageSurface::SetPenColor(Color color)
-{
-    pen_ = ToQColor(color);
-}
-
-void QImageSurface::SetPenWidth(int width)
-{
-    penWidth_ = width;
-}
-
-void QImageSurface::MoveTo(std::int64_t x, std::int64_t y)
-{
-    x_ = x;
-    y_ = y;
+    if (const auto rect = VisibleRect(left, top, right, bottom)) {
+        QPainter painter(&image_);
+        painter.fillRect(*rect, brush_);
+    }
 }
 
 void QImageSurface::LineTo(std::int64_t x, std::int64_t y)

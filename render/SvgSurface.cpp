@@ -9,45 +9,14 @@
 
 SvgSurface::SvgSurface(QPainter& painter, int width, int height, const QFont& font, QColor buttonFace,
                        QColor windowText)
-    : painter_(painter), width_(width), height_(height), font_(font), buttonFace_(buttonFace),
-      windowText_(windowText), brush_(buttonFace), pen_(Qt::black)
+    : QtSurface(font, buttonFace, windowText), painter_(painter), width_(width), height_(height)
 {
-}
-
-Color SvgSurface::ButtonFace() const
-{
-    return FromQColor(buttonFace_);
-}
-
-void SvgSurface::SetBrushColor(Color color)
-{
-    brush_ = ToQColor(color);
 }
 
 void SvgSurface::FillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom)
 {
-    const std::int64_t l = std::clamp<std::int64_t>(left, 0, width_);
-    const std::int64_t t = std::clamp<std::int64_t>(top, 0, height_);
-    const std::int64_t r = std::clamp<std::int64_t>(right, 0, width_);
-    const std::int64_t b = std::clamp<std::int64_t>(bottom, 0, height_);
-    if (l < r && t < b)
-        painter_.fillRect(QRect(int(l), int(t), int(r - l), int(b - t)), brush_);
-}
-
-void SvgSurface::SetPenColor(Color color)
-{
-    pen_ = ToQColor(color);
-}
-
-void SvgSurface::SetPenWidth(int width)
-{
-    penWidth_ = width;
-}
-
-void SvgSurface::MoveTo(std::int64_t x, std::int64_t y)
-{
-    x_ = x;
-    y_ = y;
+    if (const auto rect = VisibleRect(left, top, right, bottom))
+        painter_.fillRect(*rect, brush_);
 }
 
 void SvgSurface::LineTo(std::int64_t x, std::int64_t y)

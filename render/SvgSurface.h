@@ -1,9 +1,6 @@
 #pragma once
 
-#include "DrawingSurface.h"
-
-#include <QColor>
-#include <QFont>
+#include "QtSurface.h"
 
 class QPainter;
 
@@ -11,20 +8,15 @@ class QPainter;
 // SVG: the same picture as the drawing area's, as lines and text instead of
 // pixels. A one-pixel line runs from the centre of its first pixel to the
 // centre of its end pixel.
-class SvgSurface : public DrawingSurface {
+class SvgSurface : public QtSurface {
 public:
     SvgSurface(QPainter& painter, int width, int height, const QFont& font, QColor buttonFace, QColor windowText);
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }
-    Color ButtonFace() const override;
 
-    void SetBrushColor(Color color) override;
     void FillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) override;
 
-    void SetPenColor(Color color) override;
-    void SetPenWidth(int width) override;
-    void MoveTo(std::int64_t x, std::int64_t y) override;
     void LineTo(std::int64_t x, std::int64_t y) override;
     void TextOut(std::int64_t x, std::int64_t y, const std::string& text) override;
 
@@ -32,12 +24,4 @@ private:
     QPainter& painter_;
     int width_;
     int height_;
-    QFont font_;
-    QColor buttonFace_;
-    QColor windowText_;
-    QColor brush_;
-    QColor pen_;
-    int penWidth_ = 1;
-    std::int64_t x_ = 0;
-    std::int64_t y_ = 0;
 };

@@ -1,0 +1,48 @@
+#include "QtSurface.h"
+
+#include "QtPainting.h"
+
+#include <algorithm>
+
+QtSurface::QtSurface(const QFont& font, QColor buttonFace, QColor windowText)
+    : font_(font), buttonFace_(buttonFace), windowText_(windowText), brush_(buttonFace), pen_(Qt::black)
+{
+}
+
+Color QtSurface::ButtonFace() const
+{
+    return FromQColor(buttonFace_);
+}
+
+void QtSurface::SetBrushColor(Color color)
+{
+    brush_ = ToQColor(color);
+}
+
+void QtSurface::SetPenColor(Color color)
+{
+    pen_ = ToQColor(color);
+}
+
+void QtSurface::SetPenWidth(int width)
+{
+    penWidth_ = width;
+}
+
+void QtSurface::MoveTo(std::int64_t x, std::int64_t y)
+{
+    x_ = x;
+    y_ = y;
+}
+
+std::optional<QRect> QtSurface::VisibleRect(std::int64_t left, std::int64_t top, std::int64_t right,
+                                            std::int64_t bottom) const
+{
+    const std::int64_t l = std::clamp<std::int64_t>(left, 0, Width());
+    const std::int64_t t = std::clamp<std::int64_t>(top, 0, Height());
+    const std::int64_t r = std::clamp<std::int64_t>(right, 0, Width());
+    const std::int64_t b = std::clamp<std::int64_t>(bottom, 0, Height());
+    if (l >= r || t >= b)
+        return std::nullopt;
+    return QRect(int(l), int(t), int(r - l), int(b - t));
+}
