@@ -165,8 +165,8 @@ int main(int argc, char* argv[])
         if (event.type == CreateNotify && event.xcreatewindow.parent == root
             && !event.xcreatewindow.override_redirect) {
             // Watched from its creation on, before it can be mapped and drawn.
-            windows[event.xcreatewindow.window].damage
-                = XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+            windows[event.xcreatewindow.window].damage =
+                XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
         } else if (event.type == MapNotify) {
             const auto found = windows.find(event.xmap.window);
             if (found != windows.end()) {

@@ -21,8 +21,8 @@ constexpr ModelLine kUntouched{-7, -7, -7, -7, -7, -7};
 class InputFile {
 public:
     InputFile()
-        : path_((std::filesystem::temp_directory_path() /
-                 ("model-reader-fuzz-" + std::to_string(getpid()) + ".txt")).string())
+        : path_((std::filesystem::temp_directory_path() / ("model-reader-fuzz-" + std::to_string(getpid()) + ".txt"))
+                    .string())
     {
     }
     ~InputFile() { std::remove(path_.c_str()); }

@@ -23,9 +23,9 @@ struct FileCloser {
 int ScanGroup(ModelFileScanner& scanner, WireframeModel& model, int i, ModelFileScanner::Position& where)
 {
     std::int32_t lineNumber = 0;
-    const std::array<std::int32_t*, kValuesPerGroup> targets{
-        &lineNumber, &model.Xn.at(i), &model.Yn.at(i), &model.Zn.at(i),
-        &model.Xk.at(i), &model.Yk.at(i), &model.Zk.at(i)};
+    const std::array<std::int32_t*, kValuesPerGroup> targets{&lineNumber,     &model.Xn.at(i), &model.Yn.at(i),
+                                                             &model.Zn.at(i), &model.Xk.at(i), &model.Yk.at(i),
+                                                             &model.Zk.at(i)};
 
     ModelFileScanner::Position groupStart;
     for (int k = 0; k < kValuesPerGroup; ++k) {

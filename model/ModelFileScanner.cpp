@@ -16,8 +16,7 @@ bool IsDigit(int c)
 
 } // namespace
 
-ModelFileScanner::ModelFileScanner(std::FILE* file)
-    : file_(file)
+ModelFileScanner::ModelFileScanner(std::FILE* file) : file_(file)
 {
 }
 

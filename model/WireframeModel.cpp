@@ -31,12 +31,18 @@ WireframeModel::Column& WireframeModel::ColumnOf(Coordinate coordinate)
 const WireframeModel::Column& WireframeModel::ColumnOf(Coordinate coordinate) const
 {
     switch (coordinate) {
-    case Coordinate::Xn: return Xn;
-    case Coordinate::Yn: return Yn;
-    case Coordinate::Zn: return Zn;
-    case Coordinate::Xk: return Xk;
-    case Coordinate::Yk: return Yk;
-    case Coordinate::Zk: return Zk;
+    case Coordinate::Xn:
+        return Xn;
+    case Coordinate::Yn:
+        return Yn;
+    case Coordinate::Zn:
+        return Zn;
+    case Coordinate::Xk:
+        return Xk;
+    case Coordinate::Yk:
+        return Yk;
+    case Coordinate::Zk:
+        return Zk;
     }
     return Xn;
 }

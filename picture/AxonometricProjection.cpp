@@ -7,8 +7,8 @@
 
 namespace {
 
-ScreenPoint Project(const AxonometricParams& k, double cosAlpha, double sinAlpha, double cosBeta,
-                    double sinBeta, std::int32_t originX, std::int32_t originY, ModelPoint p)
+ScreenPoint Project(const AxonometricParams& k, double cosAlpha, double sinAlpha, double cosBeta, double sinBeta,
+                    std::int32_t originX, std::int32_t originY, ModelPoint p)
 {
     const double X = p.X;
     const double Y = p.Y;
@@ -21,15 +21,14 @@ ScreenPoint Project(const AxonometricParams& k, double cosAlpha, double sinAlpha
 
 } // namespace
 
-ScreenPoint ProjectPoint(const AxonometricParams& params, std::int32_t originX, std::int32_t originY,
-                         ModelPoint point)
+ScreenPoint ProjectPoint(const AxonometricParams& params, std::int32_t originX, std::int32_t originY, ModelPoint point)
 {
-    return Project(params, std::cos(params.alpha), std::sin(params.alpha), std::cos(params.beta),
-                   std::sin(params.beta), originX, originY, point);
+    return Project(params, std::cos(params.alpha), std::sin(params.alpha), std::cos(params.beta), std::sin(params.beta),
+                   originX, originY, point);
 }
 
-AxonometricProjection::AxonometricProjection(std::string title, const AxonometricParams& params,
-                                             std::int32_t originX, std::int32_t originY)
+AxonometricProjection::AxonometricProjection(std::string title, const AxonometricParams& params, std::int32_t originX,
+                                             std::int32_t originY)
     : title_(std::move(title)),
       params_(params),
       originX_(originX),

@@ -28,5 +28,4 @@ private:
 
 // The screen position of a model point: evaluated in double precision in the
 // order written, then truncated toward zero.
-ScreenPoint ProjectPoint(const AxonometricParams& params, std::int32_t originX, std::int32_t originY,
-                         ModelPoint point);
+ScreenPoint ProjectPoint(const AxonometricParams& params, std::int32_t originX, std::int32_t originY, ModelPoint point);

@@ -3,7 +3,8 @@
 #include "DrawingSurface.h"
 
 OrthogonalProjection::OrthogonalProjection(std::int32_t originX, std::int32_t originY)
-    : originX_(originX), originY_(originY)
+    : originX_(originX),
+      originY_(originY)
 {
 }
 
@@ -28,8 +29,11 @@ int OrthogonalProjection::ViewCount() const
 ScreenPoint OrthogonalProjection::Project(int view, ModelPoint p) const
 {
     switch (view) {
-    case Plan: return {originX_ - p.X, originY_ + p.Y};
-    case Front: return {originX_ - p.X, originY_ - p.Z};
-    default: return {originX_ + p.Y, originY_ - p.Z};
+    case Plan:
+        return {originX_ - p.X, originY_ + p.Y};
+    case Front:
+        return {originX_ - p.X, originY_ - p.Z};
+    default:
+        return {originX_ + p.Y, originY_ - p.Z};
     }
 }

@@ -7,7 +7,8 @@
 #include <QPainter>
 
 QImageSurface::QImageSurface(QImage& image, const QFont& font, QColor buttonFace, QColor windowText)
-    : QtSurface(font, buttonFace, windowText), image_(image)
+    : QtSurface(font, buttonFace, windowText),
+      image_(image)
 {
 }
 
@@ -33,9 +34,8 @@ void QImageSurface::LineTo(std::int64_t x, std::int64_t y)
 {
     if (penWidth_ <= 1) {
         const QRgb rgb = pen_.rgb();
-        RasterizeLine(x_, y_, x, y, Width(), Height(), [&](int px, int py) {
-            reinterpret_cast<QRgb*>(image_.scanLine(py))[px] = rgb;
-        });
+        RasterizeLine(x_, y_, x, y, Width(), Height(),
+                      [&](int px, int py) { reinterpret_cast<QRgb*>(image_.scanLine(py))[px] = rgb; });
     } else {
         DrawWideLine(x_, y_, x, y);
     }

@@ -5,7 +5,11 @@
 #include <algorithm>
 
 QtSurface::QtSurface(const QFont& font, QColor buttonFace, QColor windowText)
-    : font_(font), buttonFace_(buttonFace), windowText_(windowText), brush_(buttonFace), pen_(Qt::black)
+    : font_(font),
+      buttonFace_(buttonFace),
+      windowText_(windowText),
+      brush_(buttonFace),
+      pen_(Qt::black)
 {
 }
 

@@ -29,12 +29,11 @@ std::vector<ModelWarning> CheckModel(const WireframeModel& model, const ModelFil
             warnings.push_back({startOf(i), "zero-length segment (model line " + std::to_string(i) + ")"});
         const auto [earlier, first] = firstLine.emplace(segment, i);
         if (!first)
-            warnings.push_back({startOf(i), "the same segment as at " + At(startOf(earlier->second))
-                                                + " (model lines " + std::to_string(earlier->second) + " and "
-                                                + std::to_string(i) + ")"});
+            warnings.push_back({startOf(i), "the same segment as at " + At(startOf(earlier->second)) + " (model lines "
+                                                + std::to_string(earlier->second) + " and " + std::to_string(i) + ")"});
     }
     if (report.moreThanCapacity)
-        warnings.push_back({{report.problemLine, report.problemColumn},
-                            "more than 50 lines; the rest of the file is not read"});
+        warnings.push_back(
+            {{report.problemLine, report.problemColumn}, "more than 50 lines; the rest of the file is not read"});
     return warnings;
 }

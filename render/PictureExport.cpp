@@ -47,7 +47,10 @@ int LeftOf(QSize picture, int index)
 } // namespace
 
 PictureExport::PictureExport(PictureRenderer& renderer, const QString& folder, RenderOptions::View view, bool svg)
-    : renderer_(renderer), folder_(folder), view_(view), svg_(svg)
+    : renderer_(renderer),
+      folder_(folder),
+      view_(view),
+      svg_(svg)
 {
 }
 

@@ -31,7 +31,9 @@ std::string LocalName(const QString& file)
 } // namespace
 
 RenderCommand::RenderCommand(std::ostream& out, std::ostream& err, bool errIsTerminal)
-    : out_(out), err_(err), errIsTerminal_(errIsTerminal)
+    : out_(out),
+      err_(err),
+      errIsTerminal_(errIsTerminal)
 {
 }
 
@@ -69,7 +71,8 @@ int RenderCommand::Run(const QStringList& arguments)
 
     QHash<QString, QString> pictureOwners;
     for (const QString& file : options->files) {
-        const QString picture = PictureExport::FileName(PictureExport::Stem(file), options->view, QStringLiteral("png"));
+        const QString picture =
+            PictureExport::FileName(PictureExport::Stem(file), options->view, QStringLiteral("png"));
         const auto owner = pictureOwners.constFind(picture);
         if (owner != pictureOwners.constEnd())
             return Fail(QStringLiteral("%1 and %2 would both be drawn into %3.").arg(*owner, file, picture));
@@ -111,11 +114,12 @@ int RenderCommand::Run(const QStringList& arguments)
         FileResult result = Load(file, model);
         const bool read = !result.unreadable && result.report.problem != ModelFileReport::Problem::CannotOpen;
         if (read) {
-            result.warnings = CheckModel(model, result.report, FindGroupStarts(LocalName(file), result.report.groupsRead));
+            result.warnings =
+                CheckModel(model, result.report, FindGroupStarts(LocalName(file), result.report.groupsRead));
             if (referenceLines)
                 result.comparison.emplace(SegmentComparison::LinesOf(model, result.report.groupsRead), *referenceLines);
-            result.writeErrors = exporter.Write(PictureExport::Stem(file), model,
-                                                result.comparison ? &*result.comparison : nullptr);
+            result.writeErrors =
+                exporter.Write(PictureExport::Stem(file), model, result.comparison ? &*result.comparison : nullptr);
         }
 
         progress.Clear();

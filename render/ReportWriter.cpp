@@ -11,8 +11,9 @@ ReportWriter::ReportWriter(std::ostream& out) : out_(out)
 QString ReportWriter::FileLine(const FileResult& result)
 {
     const int lines = result.report.groupsRead;
-    QString line = QStringLiteral("%1: %2 %3").arg(result.file, QString::number(lines),
-                                                    lines == 1 ? QStringLiteral("line") : QStringLiteral("lines"));
+    QString line =
+        QStringLiteral("%1: %2 %3")
+            .arg(result.file, QString::number(lines), lines == 1 ? QStringLiteral("line") : QStringLiteral("lines"));
     if (result.comparison)
         line += QStringLiteral("; matched %1, missing %2, extra %3")
                     .arg(result.comparison->Matched())

@@ -2,8 +2,7 @@
 
 #include <utility>
 
-Segment::Segment(const ModelLine& line)
-    : low_{line.Xn, line.Yn, line.Zn}, high_{line.Xk, line.Yk, line.Zk}
+Segment::Segment(const ModelLine& line) : low_{line.Xn, line.Yn, line.Zn}, high_{line.Xk, line.Yk, line.Zk}
 {
     if (high_ < low_)
         std::swap(low_, high_);

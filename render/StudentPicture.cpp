@@ -63,7 +63,8 @@ void DrawStudentPicture(DrawingSurface& surface, const WireframeModel& model, co
     }
     // The missing lines go under the student's picture: where one coincides
     // with a line the student drew, in some view, that view shows it drawn.
-    DrawLines(surface, model, kMissingLineColor, comparison->MissingLines(), [](const ModelLine& line) { return line; });
+    DrawLines(surface, model, kMissingLineColor, comparison->MissingLines(),
+              [](const ModelLine& line) { return line; });
     DrawModel(surface, model, kLineColor);
     DrawLines(surface, model, kExtraLineColor, comparison->ExtraLines(), [&](int i) { return model.Line(i); });
     DrawLegend(surface, *comparison);

@@ -9,7 +9,10 @@
 
 SvgSurface::SvgSurface(QPainter& painter, int width, int height, const QFont& font, QColor buttonFace,
                        QColor windowText)
-    : QtSurface(font, buttonFace, windowText), painter_(painter), width_(width), height_(height)
+    : QtSurface(font, buttonFace, windowText),
+      painter_(painter),
+      width_(width),
+      height_(height)
 {
 }
 
@@ -28,10 +31,10 @@ void SvgSurface::LineTo(std::int64_t x, std::int64_t y)
         const double centre = thin ? 0.5 : 0.0;
         const double margin = penWidth_ + 1.0;
         const QRectF area(-margin, -margin, width_ + 2 * margin, height_ + 2 * margin);
-        if (const auto visible = ClipToArea(double(x_) + centre, double(y_) + centre, double(x) + centre,
-                                      double(y) + centre, area)) {
-            painter_.setPen(QPen(pen_, thin ? 1 : penWidth_, Qt::SolidLine, thin ? Qt::FlatCap : Qt::RoundCap,
-                                 Qt::RoundJoin));
+        if (const auto visible =
+                ClipToArea(double(x_) + centre, double(y_) + centre, double(x) + centre, double(y) + centre, area)) {
+            painter_.setPen(
+                QPen(pen_, thin ? 1 : penWidth_, Qt::SolidLine, thin ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin));
             painter_.drawLine(*visible);
         }
     }

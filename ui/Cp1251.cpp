@@ -67,8 +67,9 @@ std::optional<QByteArray> Encode(QStringView text)
             *out++ = static_cast<char>(code);
             continue;
         }
-        const auto found = std::lower_bound(table.begin(), table.end(), CodeAndByte{code, '\0'},
-                                            [](const CodeAndByte& a, const CodeAndByte& b) { return a.first < b.first; });
+        const auto found =
+            std::lower_bound(table.begin(), table.end(), CodeAndByte{code, '\0'},
+                             [](const CodeAndByte& a, const CodeAndByte& b) { return a.first < b.first; });
         if (found == table.end() || found->first != code)
             return std::nullopt;
         *out++ = found->second;

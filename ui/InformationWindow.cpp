@@ -6,12 +6,10 @@
 #include <QPushButton>
 #include <QScreen>
 
-InformationWindow::InformationWindow(const QString& name, const QString& caption,
-                                     QSize clientSize, const QRect& memoGeometry,
-                                     const QStringList& lines, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                          | Qt::WindowStaysOnTopHint),
+InformationWindow::InformationWindow(const QString& name, const QString& caption, QSize clientSize,
+                                     const QRect& memoGeometry, const QStringList& lines, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       memo(new QPlainTextEdit(this))
 {
     setObjectName(name);
@@ -30,8 +28,7 @@ InformationWindow::InformationWindow(const QString& name, const QString& caption
     memo->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-QPushButton* InformationWindow::AddButton(const QString& name, const QString& caption,
-                                          const QRect& geometry)
+QPushButton* InformationWindow::AddButton(const QString& name, const QString& caption, const QRect& geometry)
 {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(name);

@@ -20,8 +20,8 @@ public:
     void ShowInFront();
 
 protected:
-    InformationWindow(const QString& name, const QString& caption, QSize clientSize,
-                      const QRect& memoGeometry, const QStringList& lines, QWidget* parent);
+    InformationWindow(const QString& name, const QString& caption, QSize clientSize, const QRect& memoGeometry,
+                      const QStringList& lines, QWidget* parent);
 
     QPushButton* AddButton(const QString& name, const QString& caption, const QRect& geometry);
 

@@ -196,7 +196,8 @@ void TForm1::createActions()
         QAction* action = makeAction(viewNames[kind], kViewCaptions[kind]);
         action->setCheckable(true);
         viewGroup_->addAction(action);
-        connect(action, &QAction::triggered, this, [this, kind] { RunCommand([this, kind] { SelectViewFromMenu(kind); }); });
+        connect(action, &QAction::triggered, this,
+                [this, kind] { RunCommand([this, kind] { SelectViewFromMenu(kind); }); });
         viewActions_[kind] = action;
     }
 
@@ -322,8 +323,8 @@ void TForm1::createDebuggerPanel()
         int editTop;
     };
     const BoxPlace places[6] = {
-        {"Label2", "Xn", 16, 56, "Edit1", 32, 48}, {"Label3", "Xk", 96, 56, "Edit2", 112, 48},
-        {"Label4", "Yn", 16, 80, "Edit3", 32, 72}, {"Label5", "Yk", 96, 80, "Edit4", 112, 72},
+        {"Label2", "Xn", 16, 56, "Edit1", 32, 48},  {"Label3", "Xk", 96, 56, "Edit2", 112, 48},
+        {"Label4", "Yn", 16, 80, "Edit3", 32, 72},  {"Label5", "Yk", 96, 80, "Edit4", 112, 72},
         {"Label6", "Zn", 16, 104, "Edit5", 32, 96}, {"Label7", "Zk", 96, 104, "Edit6", 112, 96},
     };
     for (int box = 0; box < 6; ++box) {
@@ -340,7 +341,8 @@ void TForm1::createDebuggerPanel()
         auto* button = new QPushButton(text, Panel1);
         button->setObjectName(QLatin1String(name));
         button->setGeometry(32, top, 121, 25);
-        connect(button, &QPushButton::clicked, this, [this, command] { RunCommand([this, command] { (this->*command)(); }); });
+        connect(button, &QPushButton::clicked, this,
+                [this, command] { RunCommand([this, command] { (this->*command)(); }); });
         return button;
     };
     QPushButton* showLine = addButton("BitBtn1", QStringLiteral("Показать линию"), 120, &TForm1::BitBtn1Click);
@@ -421,7 +423,8 @@ void TForm1::RunCommand(const std::function<void()>& command)
 
 void TForm1::Connect(QAction* action, void (TForm1::*command)())
 {
-    connect(action, &QAction::triggered, this, [this, command] { RunCommand([this, command] { (this->*command)(); }); });
+    connect(action, &QAction::triggered, this,
+            [this, command] { RunCommand([this, command] { (this->*command)(); }); });
 }
 
 void TForm1::ReportError(const QString& text)

@@ -50,13 +50,13 @@ public:
     void EditChange(int box);
 
     // Model files and the editor
-    void Bce1Click(); // show or hide the editor
+    void Bce1Click();    // show or hide the editor
     void BitBtn3Click(); // load step
-    void N2Click(); // new
-    void N3Click(); // open
-    void N4Click(); // save
-    void N5Click(); // save as
-    void N9Click(); // show all lines
+    void N2Click();      // new
+    void N3Click();      // open
+    void N4Click();      // save
+    void N5Click();      // save as
+    void N9Click();      // show all lines
 
     // Demo and information windows
     void SpeedButton7Click();
@@ -99,20 +99,20 @@ private:
 
     DrawingArea* area_ = nullptr;
 
-    QAction* newAction_ = nullptr; // N2
-    QAction* openAction_ = nullptr; // N3
-    QAction* saveAction_ = nullptr; // N4
-    QAction* saveAsAction_ = nullptr; // N5
-    QAction* exitAction_ = nullptr; // N7
+    QAction* newAction_ = nullptr;          // N2
+    QAction* openAction_ = nullptr;         // N3
+    QAction* saveAction_ = nullptr;         // N4
+    QAction* saveAsAction_ = nullptr;       // N5
+    QAction* exitAction_ = nullptr;         // N7
     QAction* showAllLinesAction_ = nullptr; // N9
-    QAction* showLineAction_ = nullptr; // N10
-    QAction* debuggerAction_ = nullptr; // N13
-    QAction* editorAction_ = nullptr; // Bce1
+    QAction* showLineAction_ = nullptr;     // N10
+    QAction* debuggerAction_ = nullptr;     // N13
+    QAction* editorAction_ = nullptr;       // Bce1
     std::array<QAction*, 3> viewActions_{}; // N15..N17
     QActionGroup* viewGroup_ = nullptr;
-    QAction* russianAction_ = nullptr; // N19
-    QAction* englishAction_ = nullptr; // English1
-    QAction* aboutAction_ = nullptr; // N21
+    QAction* russianAction_ = nullptr;     // N19
+    QAction* englishAction_ = nullptr;     // English1
+    QAction* aboutAction_ = nullptr;       // N21
     QAction* aboutAuthorAction_ = nullptr; // N22
 
     QFrame* Panel3 = nullptr;

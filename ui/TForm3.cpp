@@ -27,12 +27,11 @@ const QStringList aboutText = {
 } // namespace
 
 TForm3::TForm3(QWidget* parent)
-    : InformationWindow(QStringLiteral("Form3"), QStringLiteral("Об авторе"), QSize(292, 273),
-                        QRect(16, 16, 257, 209), aboutText, parent)
+    : InformationWindow(QStringLiteral("Form3"), QStringLiteral("Об авторе"), QSize(292, 273), QRect(16, 16, 257, 209),
+                        aboutText, parent)
 {
-    QPushButton* bitBtn1 = AddButton(QStringLiteral("BitBtn1"),
-                                     QStringLiteral("Разработчики\nwireframe-lab"),
-                                     QRect(80, 232, 145, 33));
+    QPushButton* bitBtn1 =
+        AddButton(QStringLiteral("BitBtn1"), QStringLiteral("Разработчики\nwireframe-lab"), QRect(80, 232, 145, 33));
     // The picture of the toolbar's "Показать все линии" button.
     bitBtn1->setIcon(ProgramIcon(QStringLiteral("showall")));
     bitBtn1->setIconSize(QSize(26, 26));

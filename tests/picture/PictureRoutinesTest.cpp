@@ -1,5 +1,5 @@
-#include "AxonometricProjection.h"
 #include "PictureRoutines.h"
+#include "AxonometricProjection.h"
 #include "RecordingSurface.h"
 #include "WireframeModel.h"
 
@@ -71,16 +71,14 @@ TEST(ClearPicture, FillsTheWholeSurfaceWithTheButtonFace)
 TEST(DrawModel, AllZeroModelGivesTitleAxesAndLinesCollapsedOntoTheOrigin)
 {
     const AllZeroCase cases[] = {
-        {0,
-         {"TextOut 400,90 Orto", Move(300, 200), Line(500, 200), Move(400, 100), Line(400, 300)},
-         3},
+        {0, {"TextOut 400,90 Orto", Move(300, 200), Line(500, 200), Move(400, 100), Line(400, 300)}, 3},
         {1,
-         {"TextOut 400,90 Axonometry", Move(328, 240), Line(400, 200), Move(471, 240), Line(400, 200),
-          Move(400, 118), Line(400, 200)},
+         {"TextOut 400,90 Axonometry", Move(328, 240), Line(400, 200), Move(471, 240), Line(400, 200), Move(400, 118),
+          Line(400, 200)},
          1},
         {2,
-         {"TextOut 400,90 Dimetry", Move(303, 200), Line(400, 200), Move(433, 233), Line(400, 200),
-          Move(400, 103), Line(400, 200)},
+         {"TextOut 400,90 Dimetry", Move(303, 200), Line(400, 200), Move(433, 233), Line(400, 200), Move(400, 103),
+          Line(400, 200)},
          1},
     };
     for (const auto& c : cases) {
@@ -102,12 +100,18 @@ TEST(DrawModel, OrthogonalDrawsAllLinesInPlanThenAllInFrontThenAllInSide)
     const WireframeModel model = DistinctLines();
     using View = std::function<std::pair<std::int64_t, std::int64_t>(int x, int y, int z)>;
     const View views[] = {
-        [](int x, int y, int) { return std::pair<std::int64_t, std::int64_t>{400 - x, 200 + y}; },
-        [](int x, int, int z) { return std::pair<std::int64_t, std::int64_t>{400 - x, 200 - z}; },
-        [](int, int y, int z) { return std::pair<std::int64_t, std::int64_t>{400 + y, 200 - z}; },
+        [](int x, int y, int) {
+            return std::pair<std::int64_t, std::int64_t>{400 - x, 200 + y};
+        },
+        [](int x, int, int z) {
+            return std::pair<std::int64_t, std::int64_t>{400 - x, 200 - z};
+        },
+        [](int, int y, int z) {
+            return std::pair<std::int64_t, std::int64_t>{400 + y, 200 - z};
+        },
     };
-    Calls expected{kBlue, "PenWidth 1", "TextOut 400,90 Orto", Move(300, 200), Line(500, 200),
-                   Move(400, 100),   Line(400, 300), kRed};
+    Calls expected{kBlue,          "PenWidth 1",   "TextOut 400,90 Orto", Move(300, 200),
+                   Line(500, 200), Move(400, 100), Line(400, 300),        kRed};
     for (const View& view : views) {
         for (int i = 0; i < 50; ++i) {
             const ModelLine l = model.Line(i);

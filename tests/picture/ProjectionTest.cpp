@@ -1,6 +1,6 @@
+#include "Projection.h"
 #include "AxonometricProjection.h"
 #include "OrthogonalProjection.h"
-#include "Projection.h"
 #include "WireframeModel.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +24,8 @@ struct AxonometricCase {
 // Expected values are the formula evaluated independently in double
 // precision and truncated toward zero.
 const AxonometricCase kAxonometricCases[] = {
-    {"isometric X axis end", kIsometricParams, {100, 0, 0}, {328, 240}},     // 328.985..., 240.998...
-    {"isometric Y axis end", kIsometricParams, {0, 100, 0}, {471, 240}},     // 471.014..., 240.998...
+    {"isometric X axis end", kIsometricParams, {100, 0, 0}, {328, 240}}, // 328.985..., 240.998...
+    {"isometric Y axis end", kIsometricParams, {0, 100, 0}, {471, 240}}, // 471.014..., 240.998...
     {"isometric Z axis end", kIsometricParams, {0, 0, 100}, {400, 118}},
     {"isometric origin", kIsometricParams, {0, 0, 0}, {400, 200}},
     {"isometric off to the left", kIsometricParams, {1000, 0, 0}, {-310, 609}},  // -310.147...
@@ -35,9 +35,9 @@ const AxonometricCase kAxonometricCases[] = {
     {"isometric extreme reversed", kIsometricParams, {kMin, kMax, kMin}, {3050059236, 1760936790}},
     {"isometric all maximal", kIsometricParams, {kMax, kMax, kMax}, {400, -46899}},
     {"dimetric X axis end", kDimetricParams, {100, 0, 0}, {303, 200}},
-    {"dimetric Y axis end", kDimetricParams, {0, 100, 0}, {433, 233}},        // 433.234..., 233.233...
+    {"dimetric Y axis end", kDimetricParams, {0, 100, 0}, {433, 233}}, // 433.234..., 233.233...
     {"dimetric Z axis end", kDimetricParams, {0, 0, 100}, {400, 103}},
-    {"dimetric above and left", kDimetricParams, {0, -1000, 0}, {67, -132}},  // 67.652..., -132.332...
+    {"dimetric above and left", kDimetricParams, {0, -1000, 0}, {67, -132}}, // 67.652..., -132.332...
     {"dimetric mixed", kDimetricParams, {3, -7, 11}, {394, 187}},
     {"dimetric extreme", kDimetricParams, {kMax, kMin, kMax}, {-2796770386, -2796737523}},
     {"dimetric all minimal", kDimetricParams, {kMin, kMin, kMin}, {1369347889, 1369380752}},

@@ -1,5 +1,5 @@
-#include "PictureRoutines.h"
 #include "QImageSurface.h"
+#include "PictureRoutines.h"
 #include "WireframeModel.h"
 
 #include <QImage>

@@ -15,7 +15,9 @@ std::string Text(std::int64_t x, std::int64_t y)
 } // namespace
 
 RecordingSurface::RecordingSurface(int width, int height, Color buttonFace)
-    : width_(width), height_(height), buttonFace_(buttonFace)
+    : width_(width),
+      height_(height),
+      buttonFace_(buttonFace)
 {
 }
 

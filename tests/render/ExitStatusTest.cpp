@@ -49,12 +49,10 @@ TEST_P(ExitStatusTest, SaysHowTheRunWent)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ExitStatusTest,
-    ::testing::Values(Usage{"every_file_clean", {u"-o"_s, u"OUT"_s, u"GOOD"_s}, 0},
-                      Usage{"help", {u"--help"_s}, 0},
+    ::testing::Values(Usage{"every_file_clean", {u"-o"_s, u"OUT"_s, u"GOOD"_s}, 0}, Usage{"help", {u"--help"_s}, 0},
                       Usage{"one_file_broken", {u"-o"_s, u"OUT"_s, u"BAD"_s, u"GOOD"_s}, 1},
                       Usage{"one_file_missing", {u"-o"_s, u"OUT"_s, u"MISSING"_s, u"GOOD"_s}, 1},
-                      Usage{"no_files", {u"-o"_s, u"OUT"_s}, 2},
-                      Usage{"unknown_option", {u"--colour"_s, u"GOOD"_s}, 2},
+                      Usage{"no_files", {u"-o"_s, u"OUT"_s}, 2}, Usage{"unknown_option", {u"--colour"_s, u"GOOD"_s}, 2},
                       Usage{"unknown_view", {u"--view"_s, u"top"_s, u"GOOD"_s}, 2},
                       Usage{"view_without_value", {u"GOOD"_s, u"--view"_s}, 2},
                       Usage{"broken_reference", {u"-o"_s, u"OUT"_s, u"--reference"_s, u"BAD"_s, u"GOOD"_s}, 2},

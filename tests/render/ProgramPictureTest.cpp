@@ -72,7 +72,8 @@ TEST_F(ProgramPictureTest, TheSheetHoldsTheThreeViewsLeftToRight)
         SCOPED_TRACE(kViews[i].name.toStdString());
         const QImage program = ProgramPicture(kViews[i].kind);
         const int left = i * (program.width() + PictureExport::kSheetGap);
-        EXPECT_TRUE(sheet.copy(left, 0, program.width(), program.height()) == program.convertToFormat(QImage::Format_RGB32));
+        EXPECT_TRUE(sheet.copy(left, 0, program.width(), program.height())
+                    == program.convertToFormat(QImage::Format_RGB32));
     }
     EXPECT_EQ(sheet.width(), 3 * Picture().width() + 2 * PictureExport::kSheetGap);
 }

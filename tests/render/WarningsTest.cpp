@@ -17,11 +17,11 @@ TEST_F(WarningsTest, PointAtZeroLengthAndRepeatedSegmentsWithoutMakingAProblem)
     const RenderRun run = RenderRun::Of({u"-o"_s, Path(u"out"_s), file});
 
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(QString::fromStdString(run.out), u"%1: 4 lines\n"
-                                               "%1:1:2: warning: zero-length segment (model line 0)\n"
-                                               "%1:3:2: warning: zero-length segment (model line 2)\n"
-                                               "%1:4:5: warning: the same segment as at 2:2 (model lines 1 and 3)\n"_s
-                                                   .arg(file));
+    EXPECT_EQ(QString::fromStdString(run.out),
+              u"%1: 4 lines\n"
+              "%1:1:2: warning: zero-length segment (model line 0)\n"
+              "%1:3:2: warning: zero-length segment (model line 2)\n"
+              "%1:4:5: warning: the same segment as at 2:2 (model lines 1 and 3)\n"_s.arg(file));
 }
 
 } // namespace

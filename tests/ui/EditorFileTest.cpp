@@ -1,5 +1,5 @@
-#include "CommandError.h"
 #include "EditorFile.h"
+#include "CommandError.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,7 +54,10 @@ std::string CommandErrorText(F&& f)
 class EditorFileTest : public ::testing::Test {
 protected:
     QString Path(const QString& name) const { return dir.filePath(name); }
-    QStringList Entries() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+    QStringList Entries() const
+    {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
 
     QTemporaryDir dir;
 };
@@ -111,7 +114,8 @@ TEST_F(EditorFileTest, SaveJoinsLinesWithCrLfInTheFilesEncoding)
         {"CR LF in the text is one break", "a\r\nb\rc", TextEncoding::Utf8, "a\r\nb\r\nc", TextEncoding::Utf8},
         {"UTF-8 Cyrillic", u"Ёж\n"_s, TextEncoding::Utf8, "\xd0\x81\xd0\xb6\r\n", TextEncoding::Utf8},
         {"Windows-1251 Cyrillic", u"Ёж\n"_s, TextEncoding::Windows1251, "\xa8\xe6\r\n", TextEncoding::Windows1251},
-        {"not in Windows-1251: all UTF-8", u"ж ä"_s, TextEncoding::Windows1251, "\xd0\xb6 \xc3\xa4", TextEncoding::Utf8},
+        {"not in Windows-1251: all UTF-8", u"ж ä"_s, TextEncoding::Windows1251, "\xd0\xb6 \xc3\xa4",
+         TextEncoding::Utf8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,8 +156,7 @@ TEST_F(EditorFileTest, UnreadableFileNamesTheFileAsGiven)
 {
     EXPECT_EQ(CommandErrorText([] { EditorFile::Load("no-such-folder/noname.txt"); }),
               "Cannot open file no-such-folder/noname.txt");
-    EXPECT_EQ(CommandErrorText([&] { EditorFile::Load(dir.path()); }),
-              "Cannot open file " + dir.path().toStdString());
+    EXPECT_EQ(CommandErrorText([&] { EditorFile::Load(dir.path()); }), "Cannot open file " + dir.path().toStdString());
 }
 
 TEST_F(EditorFileTest, SaveThatCannotCreateTheFileLeavesNothingBehind)
@@ -199,8 +202,8 @@ TEST_F(EditorFileTest, SaveThatFailsWhileWritingKeepsTheOldFile)
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
 
-    const std::string error = CommandErrorText(
-        [&] { EditorFile::Save(Path("model.txt"), QString(64 * 1024, u'7'), TextEncoding::Utf8); });
+    const std::string error =
+        CommandErrorText([&] { EditorFile::Save(Path("model.txt"), QString(64 * 1024, u'7'), TextEncoding::Utf8); });
 
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);

@@ -30,11 +30,22 @@ struct WindowCase {
 };
 
 const WindowCase windowCases[] = {
-    {"Form2", [] { return std::make_unique<TForm2>(); }, "Form2",
-     "О программе версия 2.10 04.01.2001", {304, 379}, {16, 8, 273, 337}, "Button1",
+    {"Form2",
+     [] { return std::make_unique<TForm2>(); },
+     "Form2",
+     "О программе версия 2.10 04.01.2001",
+     {304, 379},
+     {16, 8, 273, 337},
+     "Button1",
      {104, 352, 75, 25}},
-    {"Form3", [] { return std::make_unique<TForm3>(); }, "Form3", "Об авторе", {292, 273},
-     {16, 16, 257, 209}, "BitBtn1", {80, 232, 145, 33}},
+    {"Form3",
+     [] { return std::make_unique<TForm3>(); },
+     "Form3",
+     "Об авторе",
+     {292, 273},
+     {16, 16, 257, 209},
+     "BitBtn1",
+     {80, 232, 145, 33}},
 };
 
 void PrintTo(const WindowCase& c, std::ostream* out)

@@ -257,8 +257,8 @@ TEST_F(MainWindowTest, PanelsAndHiddenControlsAreLaidOutAsGiven)
 
 TEST_F(MainWindowTest, StartsWithPanelsHiddenAndNothingDrawn)
 {
-    for (const char* name : {"Panel1", "Panel2", "Memo2", "BitBtn3", "Label13", "Label10", "Label11", "Label14",
-                             "Label15"}) {
+    for (const char* name :
+         {"Panel1", "Panel2", "Memo2", "BitBtn3", "Label13", "Label10", "Label11", "Label14", "Label15"}) {
         SCOPED_TRACE(name);
         ASSERT_NE(user.Find(name), nullptr);
         EXPECT_FALSE(user.Find(name)->isVisible());

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "QStringPrinter.h"
 #include "DrawingArea.h"
 #include "ModelLine.h"
+#include "QStringPrinter.h"
 #include "TForm1.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "QStringPrinter.h"
 #include "CurrentFileName.h"
 #include "DrawingArea.h"
+#include "QStringPrinter.h"
 #include "ScriptedDialogs.h"
 #include "TForm1.h"
 
