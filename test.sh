@@ -10,11 +10,11 @@ install_missing_packages
 export QT_QPA_PLATFORM=offscreen
 
 echo "== build and test"
-build_into build
+build_into build -DWIREFRAME_WERROR=ON
 ctest --test-dir "$ROOT/build" --output-on-failure -j "$JOBS"
 
 echo "== build and test with sanitizers"
-build_into build-asan -DWIREFRAME_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+build_into build-asan -DWIREFRAME_WERROR=ON -DWIREFRAME_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 ctest --test-dir "$ROOT/build-asan" --output-on-failure -j "$JOBS"
 
 echo "== fuzz the model file reader"

@@ -257,6 +257,6 @@ TEST_P(ModelFileReaderTest, ReadsTheGroupsAndReportsWhatHappened)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ModelFileReaderTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<ReaderCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ReaderCase>& param) { return std::string(param.param.name); });
 
 } // namespace

@@ -181,7 +181,7 @@ TEST(QImageSurface, OnePixelLinesLeaveOutTheirEndPixel)
         picture.Surface().MoveTo(c.x0, c.y0);
         picture.Surface().LineTo(c.x1, c.y1);
         EXPECT_EQ(picture.Of(kRed), c.expected);
-        EXPECT_EQ(picture.Where([](QRgb c) { return c != kFace && c != kRed; }), Pixels{});
+        EXPECT_EQ(picture.Where([](QRgb pixel) { return pixel != kFace && pixel != kRed; }), Pixels{});
     }
 }
 

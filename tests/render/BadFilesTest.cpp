@@ -65,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"a folder", "<folder>", u"0 lines; problem: Cannot open file %1."_s},
                       BadFile{"too large for the editor", QByteArray(1024 * 1024 + 1, ' '),
                               u"0 lines; problem: Text exceeds memo capacity."_s}),
-    [](const ::testing::TestParamInfo<BadFile>& info) {
-        std::string name = info.param.what;
+    [](const ::testing::TestParamInfo<BadFile>& param) {
+        std::string name = param.param.what;
         for (char& c : name)
             if (!std::isalnum(static_cast<unsigned char>(c)))
                 c = '_';

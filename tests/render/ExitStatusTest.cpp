@@ -58,6 +58,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Usage{"broken_reference", {u"-o"_s, u"OUT"_s, u"--reference"_s, u"BAD"_s, u"GOOD"_s}, 2},
                       Usage{"same_picture_twice", {u"-o"_s, u"OUT"_s, u"GOOD"_s, u"GOOD"_s}, 2},
                       Usage{"output_folder_is_a_file", {u"-o"_s, u"GOOD"_s, u"GOOD"_s}, 2}),
-    [](const ::testing::TestParamInfo<Usage>& info) { return std::string(info.param.what); });
+    [](const ::testing::TestParamInfo<Usage>& param) { return std::string(param.param.what); });
 
 } // namespace

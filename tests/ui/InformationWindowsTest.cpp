@@ -128,7 +128,7 @@ TEST_P(InformationWindowTest, CloseBoxHidesWithoutEndingTheProgram)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, InformationWindowTest, ::testing::ValuesIn(windowCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& param) { return std::string(param.param.label); });
 
 TEST(TForm2Test, HelpTextKeepsItsTwentyFiveLinesAndTheirTrailingSpaces)
 {

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         SelectorCase{"TypingALoneMinus", 5, [](WindowUser& u) { WindowUser::Retype(u.SelectorText(), "-"); }, "0", 0},
         SelectorCase{"PastingANegativeNumber", 5, [](WindowUser& u) { WindowUser::PasteOver(u.SelectorText(), "-3"); },
                      "0", 0}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& param) { return std::string(param.param.label); });
 
 struct ConversionCase {
     const char* label;
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConversionCase{"Letters", "abc", std::nullopt},
                       ConversionCase{"PastTheRange", "2147483648", std::nullopt},
                       ConversionCase{"LeadingSpace", " 1", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& param) { return std::string(param.param.label); });
 
 TEST_F(LineDebuggerTest, ClearingABoxKeepsTheOldValueUntilANumberIsTyped)
 {

@@ -186,7 +186,7 @@ TEST_P(ShowSelectedLineTest, DrawsTheSelectedLineGreenAndThreeWideInAllThreeView
 INSTANTIATE_TEST_SUITE_P(ButtonAndMenu, ShowSelectedLineTest,
                          ::testing::Values(ShowLineWay{"BitBtn1", [](WindowUser& u) { u.Click("BitBtn1"); }},
                                            ShowLineWay{"N10", [](WindowUser& u) { u.Choose("N10"); }}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& param) { return std::string(param.param.label); });
 
 TEST_F(PictureCommandsTest, EraseAllLeavesZeroLinesAndOnlyTitleAndAxes)
 {
@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, item.center());
                                  }},
                       ViewChoice{"DownKey", [](WindowUser& u) { QTest::keyClick(u.ViewList(), Qt::Key_Down); }}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& param) { return std::string(param.param.label); });
 
 class ViewListTextTest : public PictureCommandsTest, public ::testing::WithParamInterface<const char*> {};
 
@@ -338,7 +338,7 @@ TEST_P(ViewMenuTest, SelectsTheListItemAndDrawsWithoutTouchingLabel11)
 INSTANTIATE_TEST_SUITE_P(Views, ViewMenuTest,
                          ::testing::Values(MenuView{"N16", nullptr, 1}, MenuView{"N17", nullptr, 2},
                                            MenuView{"N15", "N17", 0}),
-                         [](const auto& info) { return std::string(info.param.item); });
+                         [](const auto& param) { return std::string(param.param.item); });
 
 TEST_F(PictureCommandsTest, ChosenViewStaysForLaterPictures)
 {
