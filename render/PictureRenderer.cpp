@@ -2,12 +2,12 @@
 
 #include "DrawingArea.h"
 #include "StudentPicture.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 #include "WireframeModel.h"
 
 #include <QLayout>
 
-PictureRenderer::PictureRenderer() : window_(std::make_unique<TForm1>(dialogs_))
+PictureRenderer::PictureRenderer() : window_(std::make_unique<MainWindow>(dialogs_))
 {
     // Laid out without being shown: the drawing area gets the size it has
     // in the window on screen.

@@ -12,7 +12,7 @@
 
 class DrawingArea;
 class SegmentComparison;
-class TForm1;
+class MainWindow;
 struct WireframeModel;
 
 // Draws as the program does, into the drawing area of a real main window that
@@ -38,6 +38,6 @@ public:
 
 private:
     RecordingDialogs dialogs_;
-    std::unique_ptr<TForm1> window_;
+    std::unique_ptr<MainWindow> window_;
     DrawingArea* area_ = nullptr;
 };

@@ -2,11 +2,9 @@
 
 #include "CurrentFileName.h"
 #include "Icons.h"
+#include "MainWindow.h"
 #include "QtUserDialogs.h"
 #include "ReportError.h"
-#include "TForm1.h"
-#include "TForm2.h"
-#include "TForm3.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -29,11 +27,8 @@ int RunApplication(int argc, char* argv[])
 
     QtUserDialogs dialogs;
     try {
-        TForm1 form1(dialogs);
-        TForm2 form2;
-        TForm3 form3;
-        form1.SetInformationWindows(&form2, &form3);
-        form1.show();
+        MainWindow window(dialogs);
+        window.show();
         return QApplication::exec();
     } catch (const std::exception& error) {
         ReportError(dialogs, nullptr, QString::fromStdString(error.what()));

@@ -35,6 +35,7 @@ QPushButton* InformationWindow::AddButton(const QString& name, const QString& ca
     button->setGeometry(geometry);
     // Enter in the read-only text should not press the button behind it.
     button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, &QWidget::hide);
     return button;
 }
 

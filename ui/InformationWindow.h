@@ -23,6 +23,7 @@ protected:
     InformationWindow(const QString& name, const QString& caption, QSize clientSize, const QRect& memoGeometry,
                       const QStringList& lines, QWidget* parent);
 
+    // A button that hides the window.
     QPushButton* AddButton(const QString& name, const QString& caption, const QRect& geometry);
 
 private:

@@ -37,8 +37,9 @@ protected:
     // What the main window shows after "Все линии" in the view.
     QImage ProgramPicture(int kind)
     {
-        form->SelectViewFromMenu(kind);
-        form->N9Click();
+        const char* viewItems[] = {"N15", "N16", "N17"};
+        Trigger(viewItems[kind]);
+        Trigger("N9");
         EXPECT_TRUE(dialogs.messages.empty());
         return Picture();
     }

@@ -1,8 +1,8 @@
 #include "WorkingFolderFixture.h"
 
 #include "ReportError.h"
-#include "TForm2.h"
-#include "TForm3.h"
+#include "AboutWindow.h"
+#include "AuthorWindow.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -75,7 +75,7 @@ TEST_F(DemoTest, KeepsTheChosenView)
 
     Click("SpeedButton7");
 
-    EXPECT_EQ(form->Model().viewKind, 1);
+    EXPECT_EQ(form->model().viewKind, 1);
     EXPECT_EQ(Pixel(kCornerInIsometricView.x(), kCornerInIsometricView.y()), kRed);
     EXPECT_NE(Pixel(kPyramidInViews[0].x(), kPyramidInViews[0].y()), kRed);
 }
@@ -100,18 +100,23 @@ TEST_F(DemoTest, WithoutDemoFileReportsItAndSaveWritesTheExample)
 
 TEST_F(DemoTest, InformationCommandsShowTheirWindows)
 {
-    TForm2 about;
-    TForm3 aboutAuthor;
-    form->SetInformationWindows(&about, &aboutAuthor);
+    // Built when first asked for, once.
+    EXPECT_EQ(form->findChild<AboutWindow*>(), nullptr);
+    EXPECT_EQ(form->findChild<AuthorWindow*>(), nullptr);
 
     Trigger("N21");
-    EXPECT_TRUE(about.isVisible());
-    about.hide();
+    auto* about = Child<AboutWindow>("Form2");
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    about->hide();
     Click("SpeedButton6");
-    EXPECT_TRUE(about.isVisible());
-    EXPECT_FALSE(aboutAuthor.isVisible());
+    EXPECT_EQ(Child<AboutWindow>("Form2"), about);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(form->findChild<AuthorWindow*>(), nullptr);
     Trigger("N22");
-    EXPECT_TRUE(aboutAuthor.isVisible());
+    auto* aboutAuthor = Child<AuthorWindow>("Form3");
+    ASSERT_NE(aboutAuthor, nullptr);
+    EXPECT_TRUE(aboutAuthor->isVisible());
 }
 
 } // namespace

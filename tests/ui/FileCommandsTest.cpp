@@ -92,8 +92,8 @@ TEST_F(FileCommandsTest, NewEmptiesEditorAndFileButKeepsTheModel)
     EXPECT_EQ(ReadBytes(Path(u"noname.txt"_s)), QByteArray());
     EXPECT_EQ(StatusText(), u"noname.txt"_s);
     EXPECT_EQ(currentFileName, "noname.txt");
-    EXPECT_EQ(form->Model().Xn[0], 40);
-    EXPECT_EQ(form->Model().Yk[1], 40);
+    EXPECT_EQ(form->model().Xn[0], 40);
+    EXPECT_EQ(form->model().Yk[1], 40);
     EXPECT_EQ(Selector()->value(), 0);
     EXPECT_EQ(Box(1)->text(), u"40"_s);
     EXPECT_EQ(Box(3)->text(), u"10"_s);
@@ -113,7 +113,7 @@ TEST_F(FileCommandsTest, NewTypeSaveAndShowAllLinesDrawsTheFileNamedNoname)
 
     EXPECT_EQ(currentFileName, "noname.txt");
     EXPECT_EQ(Memo()->toPlainText(), kLine0);
-    EXPECT_EQ(form->Model().Xn[0], 40);
+    EXPECT_EQ(form->model().Xn[0], 40);
     EXPECT_EQ(Pixel(kLine0InPlan.x(), kLine0InPlan.y()), kRed);
     EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -128,7 +128,7 @@ TEST_F(FileCommandsTest, ShowAllLinesDropsUnsavedTyping)
     Trigger("N9");
 
     EXPECT_EQ(Memo()->toPlainText(), kLine0);
-    EXPECT_EQ(form->Model().Xk[1], 0);
+    EXPECT_EQ(form->model().Xk[1], 0);
     EXPECT_EQ(Pixel(kLine0InPlan.x(), kLine0InPlan.y()), kRed);
     EXPECT_EQ(Pixel(kLine1InSideView.x(), kLine1InSideView.y()), kBlue);
 }
@@ -143,8 +143,8 @@ TEST_F(FileCommandsTest, OpenFillsEditorAndRereadsTheModelWithoutDrawing)
 
     EXPECT_EQ(StatusText(), path);
     EXPECT_EQ(Memo()->toPlainText(), kLine0 + "\n" + kLine1 + "\n");
-    EXPECT_EQ(form->Model().Xn[0], 40);
-    EXPECT_EQ(form->Model().Yk[1], 40);
+    EXPECT_EQ(form->model().Xn[0], 40);
+    EXPECT_EQ(form->model().Yk[1], 40);
     EXPECT_EQ(Box(1)->text(), u"40"_s);
     EXPECT_EQ(Picture(), before);
     EXPECT_TRUE(dialogs.messages.empty());
@@ -157,14 +157,14 @@ TEST_F(FileCommandsTest, OpenThenCancelReloadsTheCurrentFile)
     OpenScripted(path);
     Type(u"\n"_s + kLine1);
     TypeIntoBox(1, u"77"_s);
-    ASSERT_EQ(form->Model().Xn[0], 77);
+    ASSERT_EQ(form->model().Xn[0], 77);
 
     Trigger("N3");
 
     EXPECT_EQ(dialogs.fileDialogs.size(), 2u);
     EXPECT_EQ(StatusText(), path);
     EXPECT_EQ(Memo()->toPlainText(), kLine0);
-    EXPECT_EQ(form->Model().Xn[0], 40);
+    EXPECT_EQ(form->model().Xn[0], 40);
     EXPECT_EQ(Box(1)->text(), u"40"_s);
     EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -196,7 +196,7 @@ TEST_F(FileCommandsTest, SaveAsThenShowAllLinesReadsTheNewPath)
     EXPECT_EQ(ReadBytes(Path(u"noname.txt"_s)), QByteArray());
 
     Trigger("N9");
-    EXPECT_EQ(form->Model().Xn[0], 40);
+    EXPECT_EQ(form->model().Xn[0], 40);
     EXPECT_EQ(Pixel(kLine0InPlan.x(), kLine0InPlan.y()), kRed);
     EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -218,7 +218,7 @@ TEST_F(FileCommandsTest, FileDialogsOfferTextFilesFirstThenAllFiles)
 TEST_F(FileCommandsTest, ShowAllLinesOnAMissingFileDrawsTheErasedModelThenReports)
 {
     TypeIntoBox(1, u"77"_s);
-    ASSERT_EQ(form->Model().Xn[0], 77);
+    ASSERT_EQ(form->model().Xn[0], 77);
 
     Trigger("N9");
 
@@ -233,7 +233,7 @@ TEST_F(FileCommandsTest, ShowAllLinesOnAMissingFileDrawsTheErasedModelThenReport
             titleDrawn |= title.pixel(x, y) != background;
     EXPECT_TRUE(titleDrawn);
     ExpectOnlyMessage(u"Лаб.раб.№1"_s, CannotOpen(u"noname.txt"_s), MessageIcon::Error);
-    EXPECT_EQ(form->Model().Xn[0], 0);
+    EXPECT_EQ(form->model().Xn[0], 0);
 }
 
 TEST_F(FileCommandsTest, BadNumberIsReportedAndShowAllLinesGoesOn)
@@ -262,7 +262,7 @@ TEST_F(FileCommandsTest, MoreThanFiftyGroupsWarnsAndKeepsTheFirstFifty)
     Trigger("N9");
 
     ExpectOnlyMessage(u"Ошибка"_s, u"В файле больше 50 линий: прочитаны первые 50."_s, MessageIcon::Warning);
-    EXPECT_EQ(form->Model().Xk[49], 49);
+    EXPECT_EQ(form->model().Xk[49], 49);
 }
 
 TEST_F(FileCommandsTest, FailedSaveReportsAndLeavesTheOldFileAlone)

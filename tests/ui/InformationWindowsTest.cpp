@@ -1,5 +1,5 @@
-#include "TForm2.h"
-#include "TForm3.h"
+#include "AboutWindow.h"
+#include "AuthorWindow.h"
 
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -31,7 +31,7 @@ struct WindowCase {
 
 const WindowCase windowCases[] = {
     {"Form2",
-     [] { return std::make_unique<TForm2>(); },
+     [] { return std::make_unique<AboutWindow>(); },
      "Form2",
      "О программе версия 2.10 04.01.2001",
      {304, 379},
@@ -39,7 +39,7 @@ const WindowCase windowCases[] = {
      "Button1",
      {104, 352, 75, 25}},
     {"Form3",
-     [] { return std::make_unique<TForm3>(); },
+     [] { return std::make_unique<AuthorWindow>(); },
      "Form3",
      "Об авторе",
      {292, 273},
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, InformationWindowTest, ::testing::ValuesIn(win
 
 TEST(TForm2Test, HelpTextKeepsItsTwentyFiveLinesAndTheirTrailingSpaces)
 {
-    TForm2 form;
+    AboutWindow form;
     const auto* memo = form.findChild<QPlainTextEdit*>("Memo1");
     ASSERT_NE(memo, nullptr);
     const QStringList lines = memo->toPlainText().split('\n');
@@ -147,7 +147,7 @@ TEST(TForm2Test, HelpTextKeepsItsTwentyFiveLinesAndTheirTrailingSpaces)
 
 TEST(TForm3Test, NamesTheProgramShowsThePictureAndGivesNoPersonalAddress)
 {
-    TForm3 form;
+    AuthorWindow form;
     const QString text = form.findChild<QPlainTextEdit*>("Memo1")->toPlainText();
     const auto* bitBtn1 = form.findChild<QPushButton*>("BitBtn1");
     const QString caption = bitBtn1->text();

@@ -1,6 +1,6 @@
 #include "ReportError.h"
 #include "ScriptedDialogs.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 #include "WindowUser.h"
 
 #include <QAbstractButton>
@@ -24,7 +24,7 @@ protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(user.ShowWindow()); }
 
     ScriptedDialogs dialogs;
-    TForm1 form{dialogs};
+    MainWindow form{dialogs};
     WindowUser user{form};
 };
 
@@ -273,7 +273,7 @@ TEST_F(MainWindowTest, StartsWithPanelsHiddenAndNothingDrawn)
             drawn += picture.pixel(x, y) != user.ButtonFace();
     EXPECT_EQ(drawn, 0);
 
-    const WireframeModel& model = form.Model();
+    const WireframeModel& model = form.model();
     EXPECT_EQ(model.currentLine, 0);
     EXPECT_EQ(model.viewKind, 0);
     EXPECT_TRUE(dialogs.messages.empty());

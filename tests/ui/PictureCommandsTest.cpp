@@ -1,5 +1,5 @@
 #include "ScriptedDialogs.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 #include "WindowUser.h"
 
 #include <QAbstractItemView>
@@ -55,8 +55,8 @@ protected:
     {
         user.EnterLine(2, kLine2);
         user.EnterLine(5, kLine5);
-        ASSERT_EQ(form.Model().Line(2), kLine2);
-        ASSERT_EQ(form.Model().Line(5), kLine5);
+        ASSERT_EQ(form.model().Line(2), kLine2);
+        ASSERT_EQ(form.model().Line(5), kLine5);
         ASSERT_TRUE(dialogs.messages.empty());
     }
 
@@ -120,7 +120,7 @@ protected:
     }
 
     ScriptedDialogs dialogs;
-    TForm1 form{dialogs};
+    MainWindow form{dialogs};
     WindowUser user{form};
 };
 
@@ -195,13 +195,13 @@ TEST_F(PictureCommandsTest, EraseAllLeavesZeroLinesAndOnlyTitleAndAxes)
     ASSERT_NO_FATAL_FAILURE(EnterTwoLines());
     user.EnterLine(7, {1, 2, 3, 4, 5, 6});
     user.Click("BitBtn1");
-    ASSERT_EQ(form.Model().currentLine, 7);
+    ASSERT_EQ(form.model().currentLine, 7);
 
     user.Click("BitBtn5");
 
     for (int i = 0; i < WireframeModel::kCapacity; ++i)
-        EXPECT_EQ(form.Model().Line(i), ModelLine{}) << "line " << i;
-    EXPECT_EQ(form.Model().currentLine, 0);
+        EXPECT_EQ(form.model().Line(i), ModelLine{}) << "line " << i;
+    EXPECT_EQ(form.model().currentLine, 0);
     EXPECT_EQ(user.SelectorText()->text(), QLatin1String("0"));
     EXPECT_EQ(user.BoxTexts(), (std::array<QString, 6>{"0", "0", "0", "0", "0", "0"}));
     EXPECT_EQ(user.Editor()->toPlainText(), QLatin1String("0 1 2 3 4 5 6"));
@@ -243,7 +243,7 @@ TEST_P(ViewListChoiceTest, ChoosingTheIsometricItemDrawsItAndReportsIt)
     ASSERT_NO_FATAL_FAILURE(EnterTwoLines());
     GetParam().choose(user);
 
-    EXPECT_EQ(form.Model().viewKind, 1);
+    EXPECT_EQ(form.model().viewKind, 1);
     EXPECT_EQ(user.Find<QLabel>("Label11")->text(), QStringLiteral("Тип изображения: 1"));
     EXPECT_EQ(user.ViewList()->currentIndex(), 1);
     EXPECT_EQ(user.ViewList()->currentText(), kViewCaptions[1]);
@@ -282,7 +282,7 @@ TEST_P(ViewListTextTest, TextNamingNoItemSelectsNoneAndDrawsNothing)
 
     WindowUser::Retype(edit, typed);
 
-    EXPECT_EQ(form.Model().viewKind, -1);
+    EXPECT_EQ(form.model().viewKind, -1);
     EXPECT_EQ(user.Find<QLabel>("Label11")->text(), QStringLiteral("Тип изображения: -1"));
     EXPECT_EQ(user.ViewList()->currentIndex(), -1);
     EXPECT_EQ(edit->text(), typed);
@@ -296,7 +296,7 @@ TEST_P(ViewListTextTest, TextNamingNoItemSelectsNoneAndDrawsNothing)
     EXPECT_EQ(edit->text(), typed);
     user.Click("BitBtn2");
     user.Click("BitBtn1");
-    EXPECT_EQ(form.Model().viewKind, -1);
+    EXPECT_EQ(form.model().viewKind, -1);
     EXPECT_EQ(Drawn(), 0);
     EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -325,7 +325,7 @@ TEST_P(ViewMenuTest, SelectsTheListItemAndDrawsWithoutTouchingLabel11)
 
     user.Choose(view.item);
 
-    EXPECT_EQ(form.Model().viewKind, view.kind);
+    EXPECT_EQ(form.model().viewKind, view.kind);
     EXPECT_EQ(user.ViewList()->currentIndex(), view.kind);
     EXPECT_EQ(user.ViewList()->currentText(), kViewCaptions[view.kind]);
     for (const char* item : {"N15", "N16", "N17"})
@@ -348,7 +348,7 @@ TEST_F(PictureCommandsTest, ChosenViewStaysForLaterPictures)
     ExpectView(kViewLooks[2]);
     user.Click("BitBtn5");
     ExpectView(kViewLooks[2]);
-    EXPECT_EQ(form.Model().viewKind, 2);
+    EXPECT_EQ(form.model().viewKind, 2);
 }
 
 } // namespace

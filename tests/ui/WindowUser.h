@@ -3,7 +3,7 @@
 #include "DrawingArea.h"
 #include "ModelLine.h"
 #include "QStringPrinter.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -25,7 +25,7 @@
 // choices and keystrokes into the real controls, never the handlers directly.
 class WindowUser {
 public:
-    explicit WindowUser(TForm1& form) : form_(form) {}
+    explicit WindowUser(MainWindow& form) : form_(form) {}
 
     // Big enough for every picture the tests look at (x up to about 500).
     void ShowWindow()
@@ -152,5 +152,5 @@ private:
         return Qt::Key_unknown;
     }
 
-    TForm1& form_;
+    MainWindow& form_;
 };

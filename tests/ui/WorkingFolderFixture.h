@@ -4,7 +4,7 @@
 #include "DrawingArea.h"
 #include "QStringPrinter.h"
 #include "ScriptedDialogs.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -31,7 +31,7 @@ protected:
         previousFolder = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(folder.path()));
         currentFileName = kDefaultFileName;
-        form = std::make_unique<TForm1>(dialogs);
+        form = std::make_unique<MainWindow>(dialogs);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -126,5 +126,5 @@ protected:
     QTemporaryDir folder;
     QString previousFolder;
     ScriptedDialogs dialogs;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 };

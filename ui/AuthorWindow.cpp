@@ -1,4 +1,4 @@
-#include "TForm3.h"
+#include "AuthorWindow.h"
 
 #include "Icons.h"
 
@@ -26,7 +26,7 @@ const QStringList aboutText = {
 
 } // namespace
 
-TForm3::TForm3(QWidget* parent)
+AuthorWindow::AuthorWindow(QWidget* parent)
     : InformationWindow(QStringLiteral("Form3"), QStringLiteral("Об авторе"), QSize(292, 273), QRect(16, 16, 257, 209),
                         aboutText, parent)
 {
@@ -35,10 +35,4 @@ TForm3::TForm3(QWidget* parent)
     // The picture of the toolbar's "Показать все линии" button.
     bitBtn1->setIcon(ProgramIcon(QStringLiteral("showall")));
     bitBtn1->setIconSize(QSize(26, 26));
-    connect(bitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
-}
-
-void TForm3::BitBtn1Click()
-{
-    hide();
 }

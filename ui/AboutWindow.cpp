@@ -1,4 +1,4 @@
-#include "TForm2.h"
+#include "AboutWindow.h"
 
 #include <QPushButton>
 
@@ -36,15 +36,9 @@ const QStringList helpText = {
 
 } // namespace
 
-TForm2::TForm2(QWidget* parent)
+AboutWindow::AboutWindow(QWidget* parent)
     : InformationWindow(QStringLiteral("Form2"), QStringLiteral("О программе версия 2.10 04.01.2001"), QSize(304, 379),
                         QRect(16, 8, 273, 337), helpText, parent)
 {
-    QPushButton* button1 = AddButton(QStringLiteral("Button1"), QStringLiteral("Ok"), QRect(104, 352, 75, 25));
-    connect(button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-}
-
-void TForm2::Button1Click()
-{
-    hide();
+    AddButton(QStringLiteral("Button1"), QStringLiteral("Ok"), QRect(104, 352, 75, 25));
 }

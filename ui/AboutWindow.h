@@ -3,12 +3,9 @@
 #include "InformationWindow.h"
 
 // "О программе": how a student works with the program, step by step.
-class TForm2 : public InformationWindow {
+class AboutWindow : public InformationWindow {
     Q_OBJECT
 
 public:
-    explicit TForm2(QWidget* parent = nullptr);
-
-public slots:
-    void Button1Click();
+    explicit AboutWindow(QWidget* parent = nullptr);
 };

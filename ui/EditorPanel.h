@@ -1,0 +1,29 @@
+#pragma once
+
+#include "EditorFile.h"
+
+#include <QFrame>
+
+class QPlainTextEdit;
+
+// The model file's editor (Panel2 with Memo1). It remembers the encoding
+// its text came in, so that saving writes the file back alike.
+class EditorPanel : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit EditorPanel(QWidget* parent);
+
+    // Empties the editor; the next save writes UTF-8.
+    void clear();
+    // Shows the text as a new UTF-8 text.
+    void setText(const QString& text);
+
+    // Throw CommandError with the message for the user.
+    void fillFromFile(const QString& fileName);
+    void writeToFile(const QString& fileName);
+
+private:
+    QPlainTextEdit* editor_ = nullptr; // Memo1
+    TextEncoding encoding_ = TextEncoding::Utf8;
+};

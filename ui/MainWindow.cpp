@@ -1,0 +1,476 @@
+#include "MainWindow.h"
+
+#include "AboutWindow.h"
+#include "AuthorWindow.h"
+#include "CurrentFileName.h"
+#include "DebuggerPanel.h"
+#include "DrawingArea.h"
+#include "EditorPanel.h"
+#include "FormControls.h"
+#include "Icons.h"
+#include "IntegerConversion.h"
+#include "ModelFileReader.h"
+#include "PictureRoutines.h"
+#include "ProgramFont.h"
+#include "ReportError.h"
+#include "ToolPanel.h"
+#include "UserDialogs.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QString kCaption = QStringLiteral("Лаб.раб.№1 Каркасная трехмерная модель. Версия 2.10");
+
+const QStringList kDemonstrationText = {
+    QStringLiteral(" 0 40 10  0  0 10  0"), QStringLiteral(" 1  0 10  0 20 40  0"),
+    QStringLiteral(" 2 20 40  0 40 10  0"), QStringLiteral(" 3 40 10  0 20 20 40"),
+    QStringLiteral(" 4  0 10  0 20 20 40"), QStringLiteral(" 5 20 40  0 20 20 40"),
+};
+
+const FileDialogOptions kModelFileDialog = {
+    {QStringLiteral("текстовый файл (txt) (*.txt)"), QStringLiteral("все файлы (*)")},
+    QStringLiteral("txt"),
+    QStringLiteral("*.txt"),
+};
+
+QString FileNameText()
+{
+    return QFile::decodeName(QByteArray::fromStdString(currentFileName));
+}
+
+} // namespace
+
+MainWindow::MainWindow(UserDialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      dialogs_(dialogs)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(kCaption);
+    setFont(ProgramFont());
+
+    createDrawingArea();
+    createActions();
+    createMenus();
+    createPanels();
+    createHiddenControls();
+    createStatusBar();
+    placeOnScreen();
+    startUp();
+}
+
+MainWindow::~MainWindow() = default;
+
+// ---------------------------------------------------------------------------
+// Construction
+
+void MainWindow::createDrawingArea()
+{
+    area_ = new DrawingArea(this);
+    area_->setObjectName(QStringLiteral("DrawingArea"));
+    setCentralWidget(area_);
+}
+
+QAction* MainWindow::addAction(const char* name, const QString& text, void (MainWindow::*command)())
+{
+    auto* action = new QAction(text, this);
+    action->setObjectName(QLatin1String(name));
+    action->setIconVisibleInMenu(false);
+    if (command)
+        connectCommand(action, &QAction::triggered, command);
+    return action;
+}
+
+void MainWindow::createActions()
+{
+    newAction_ = addAction("N2", QStringLiteral("Новый"), &MainWindow::newFile);
+    newAction_->setIcon(ProgramIcon(QStringLiteral("new")));
+
+    openAction_ = addAction("N3", QStringLiteral("Открыть"), &MainWindow::openFile);
+    openAction_->setIcon(ProgramIcon(QStringLiteral("open")));
+
+    saveAction_ = addAction("N4", QStringLiteral("Сохранить"), &MainWindow::saveFile);
+    saveAction_->setIcon(ProgramIcon(QStringLiteral("save")));
+
+    saveAsAction_ = addAction("N5", QStringLiteral("Сохранить как..."), &MainWindow::saveFileAs);
+
+    exitAction_ = addAction("N7", QStringLiteral("Выход"), nullptr);
+    exitAction_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
+    exitAction_->setShortcutContext(Qt::ApplicationShortcut);
+    connect(exitAction_, &QAction::triggered, this, &QWidget::close);
+
+    showAllLinesAction_ = addAction("N9", QStringLiteral("Все линии"), &MainWindow::showAllLines);
+    showAllLinesAction_->setIcon(ProgramIcon(QStringLiteral("showall")));
+    showAllLinesAction_->setToolTip(QStringLiteral("Показать все линии"));
+
+    showLineAction_ = addAction("N10", QStringLiteral("Выбранную линию"), &MainWindow::showSelectedLine);
+
+    debuggerAction_ = addAction("N13", QStringLiteral("Отладчик выбранной линии"), &MainWindow::toggleDebugger);
+    debuggerAction_->setIcon(ProgramIcon(QStringLiteral("debugger")));
+
+    editorAction_ = addAction("Bce1", QStringLiteral("Bce линии"), &MainWindow::toggleEditor);
+    editorAction_->setIcon(ProgramIcon(QStringLiteral("editor")));
+    editorAction_->setToolTip(QStringLiteral("Редактировать все линии"));
+
+    // The view list in the toolbar holds the choice; the menu items only
+    // mirror it with their check marks.
+    viewGroup_ = new QActionGroup(this);
+    viewGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    const char* viewNames[] = {"N15", "N16", "N17"};
+    for (int kind = 0; kind < 3; ++kind) {
+        QAction* action = addAction(viewNames[kind], ToolPanel::viewCaptions()[kind], nullptr);
+        action->setCheckable(true);
+        viewGroup_->addAction(action);
+        viewActions_[kind] = action;
+    }
+    connectCommand(viewGroup_, &QActionGroup::triggered, &MainWindow::chooseViewFromMenu);
+
+    russianAction_ = addAction("N19", QStringLiteral("Русский вариант"), nullptr);
+    englishAction_ = addAction("English1", QStringLiteral("English"), nullptr);
+    englishAction_->setEnabled(false);
+
+    aboutAction_ = addAction("N21", QStringLiteral("О программе"), &MainWindow::showAbout);
+    aboutAction_->setIcon(ProgramIcon(QStringLiteral("about")));
+
+    aboutAuthorAction_ = addAction("N22", QStringLiteral("Об авторе"), &MainWindow::showAboutAuthor);
+}
+
+void MainWindow::createMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    auto addMenu = [bar](const char* name, const QString& title) {
+        QMenu* menu = bar->addMenu(title);
+        menu->setObjectName(QLatin1String(name));
+        return menu;
+    };
+
+    QMenu* file = addMenu("N1", QStringLiteral("Файл"));
+    file->addActions({newAction_, openAction_, saveAction_, saveAsAction_});
+    file->addSeparator()->setObjectName(QStringLiteral("N6"));
+    file->addAction(exitAction_);
+
+    QMenu* show = addMenu("N8", QStringLiteral("Показать"));
+    show->addActions({showAllLinesAction_, showLineAction_});
+
+    QMenu* edit = addMenu("N11", QStringLiteral("Редактировать"));
+    edit->addActions({debuggerAction_, editorAction_});
+
+    QMenu* views = addMenu("N14", QStringLiteral("Виды"));
+    views->addActions(viewGroup_->actions());
+
+    QMenu* options = addMenu("N18", QStringLiteral("Опции"));
+    options->addActions({russianAction_, englishAction_});
+
+    QMenu* info = addMenu("N20", QStringLiteral("Сведения"));
+    info->addActions({aboutAction_, aboutAuthorAction_});
+}
+
+void MainWindow::createPanels()
+{
+    toolPanel_ = new ToolPanel(
+        {newAction_, openAction_, saveAction_, showAllLinesAction_, editorAction_, debuggerAction_, aboutAction_},
+        area_);
+    auto* layout = new QVBoxLayout(area_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(toolPanel_);
+    layout->addStretch();
+    syncViewActions(toolPanel_->currentView());
+    connect(toolPanel_, &ToolPanel::currentViewChanged, this, &MainWindow::syncViewActions);
+    connectCommand(toolPanel_, &ToolPanel::viewChosen, &MainWindow::chooseViewFromList);
+    connectCommand(toolPanel_, &ToolPanel::demoRequested, &MainWindow::runDemo);
+
+    debuggerPanel_ = new DebuggerPanel(area_);
+    connectCommand(debuggerPanel_, &DebuggerPanel::lineChosen, &MainWindow::chooseLine);
+    connectCommand(debuggerPanel_, &DebuggerPanel::coordinateEdited, &MainWindow::editCoordinate);
+    connectCommand(debuggerPanel_, &DebuggerPanel::showLineRequested, &MainWindow::showSelectedLine);
+    connectCommand(debuggerPanel_, &DebuggerPanel::showAllRequested, &MainWindow::showAll);
+    connectCommand(debuggerPanel_, &DebuggerPanel::eraseAllRequested, &MainWindow::eraseAll);
+
+    editorPanel_ = new EditorPanel(area_);
+}
+
+void MainWindow::createHiddenControls()
+{
+    using FormControls::AddLabel;
+
+    demoText_ = new QPlainTextEdit(area_);
+    demoText_->setObjectName(QStringLiteral("Memo2"));
+    demoText_->setGeometry(232, 136, 281, 129);
+    demoText_->setReadOnly(true);
+    demoText_->setPlainText(kDemonstrationText.join(u'\n'));
+
+    auto* loadButton = new QPushButton(QStringLiteral("BitBtn3 Загрузить коор динаты из файла "), area_);
+    loadButton->setObjectName(QStringLiteral("BitBtn3"));
+    loadButton->setGeometry(200, 272, 257, 25);
+    loadButton->hide();
+    connectCommand(loadButton, &QPushButton::clicked, &MainWindow::loadStep);
+
+    fileNameLabel_ = AddLabel(area_, "Label13", QStringLiteral("noname.txt"), 288, 376);
+    QLabel* label10 = AddLabel(area_, "Label10", QStringLiteral("Имя файла:"), 208, 376);
+    viewKindLabel_ = AddLabel(area_, "Label11", QStringLiteral("Тип изображения 0"), 424, 56);
+    scanResultLabel_ = AddLabel(area_, "Label14", QStringLiteral("Label14"), 424, 336);
+    QLabel* label15 = AddLabel(area_, "Label15", QStringLiteral("Label15Число вводенных чисел в строке"), 200, 336);
+    for (QLabel* label : {fileNameLabel_, label10, viewKindLabel_, scanResultLabel_, label15})
+        label->hide();
+}
+
+void MainWindow::createStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setFixedHeight(19);
+    bar->setToolTip(QStringLiteral("имя файла"));
+    // A permanent widget, so the hints of menu items never wipe the name.
+    statusText_ = new QLabel(QStringLiteral("имя файла:"), bar);
+    statusText_->setObjectName(QStringLiteral("StatusBar1Text"));
+    bar->addPermanentWidget(statusText_, 1);
+}
+
+void MainWindow::placeOnScreen()
+{
+    // About 640 x 480 with the frame; centred on the screen.
+    resize(632, 453);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(640 / 2, 480 / 2));
+}
+
+// The state the window starts in (FormCreate).
+void MainWindow::startUp()
+{
+    model_ = WireframeModel{};
+    debuggerPanel_->hide();
+    editorPanel_->hide();
+    demoText_->hide();
+    selectLineZero();
+}
+
+// ---------------------------------------------------------------------------
+// Running commands
+
+template <typename Sender, typename Signal, typename... Args>
+void MainWindow::connectCommand(Sender* sender, Signal signal, void (MainWindow::*command)(Args...))
+{
+    connect(sender, signal, this, [this, command](Args... args) { runCommand([&] { (this->*command)(args...); }); });
+}
+
+void MainWindow::runCommand(const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const std::exception& error) {
+        reportError(QString::fromStdString(error.what()));
+    }
+}
+
+void MainWindow::reportError(const QString& text)
+{
+    ReportError(dialogs_, this, text);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // Closing the main window ends the program, whatever else is open.
+    event->accept();
+    QApplication::quit();
+}
+
+// ---------------------------------------------------------------------------
+// Shared helpers
+
+void MainWindow::selectLineZero()
+{
+    model_.currentLine = 0;
+    debuggerPanel_->selectLine(0);
+    refreshLineBoxes(0);
+}
+
+void MainWindow::refreshLineBoxes(int lineIndex)
+{
+    debuggerPanel_->refreshLineBoxes(model_, lineIndex);
+}
+
+void MainWindow::showFileName()
+{
+    statusText_->setText(FileNameText());
+    fileNameLabel_->setText(FileNameText());
+}
+
+void MainWindow::syncViewActions(int index)
+{
+    for (int kind = 0; kind < 3; ++kind)
+        viewActions_[kind]->setChecked(kind == index);
+}
+
+// ---------------------------------------------------------------------------
+// Picture commands
+
+void MainWindow::showAll()
+{
+    QImageSurface surface = area_->Surface();
+    ClearPicture(surface);
+    DrawModel(surface, model_, kLineColor);
+    area_->update();
+}
+
+void MainWindow::showSelectedLine()
+{
+    showAll();
+    QImageSurface surface = area_->Surface();
+    DrawSelectedLine(surface, model_, model_.currentLine, kSelectedLineColor);
+    area_->update();
+}
+
+void MainWindow::eraseAll()
+{
+    model_.EraseAll();
+    selectLineZero();
+    showAll();
+}
+
+void MainWindow::chooseViewFromList(int index)
+{
+    model_.viewKind = index;
+    viewKindLabel_->setText(QStringLiteral("Тип изображения:") + u' ' + QString::number(model_.viewKind));
+    showAll();
+}
+
+void MainWindow::chooseViewFromMenu(QAction* item)
+{
+    const int viewKind = int(std::find(viewActions_.begin(), viewActions_.end(), item) - viewActions_.begin());
+    // A selection made here is not a choice in the list: its command does
+    // not run.
+    toolPanel_->setCurrentView(viewKind);
+    // Choosing the checked item again unchecks it; the list says what holds.
+    syncViewActions(toolPanel_->currentView());
+    model_.viewKind = viewKind;
+    showAll();
+}
+
+// ---------------------------------------------------------------------------
+// Line debugger
+
+void MainWindow::toggleDebugger()
+{
+    debuggerPanel_->setHidden(!debuggerPanel_->isHidden());
+}
+
+void MainWindow::chooseLine(int line)
+{
+    model_.currentLine = line;
+    refreshLineBoxes(model_.currentLine);
+}
+
+void MainWindow::editCoordinate(Coordinate coordinate, const QString& text)
+{
+    model_.At(coordinate, model_.currentLine) = StrToInt(text);
+}
+
+// ---------------------------------------------------------------------------
+// Model files and the editor
+
+void MainWindow::toggleEditor()
+{
+    editorPanel_->setHidden(!editorPanel_->isHidden());
+}
+
+void MainWindow::loadStep()
+{
+    editorPanel_->fillFromFile(FileNameText());
+    const ModelFileReport report = ReadModelFile(model_, currentFileName);
+    scanResultLabel_->setText(QString::number(report.lastScanResult));
+    const QString title = QString::fromUtf8(kReaderMessageTitle);
+    if (report.problem == ModelFileReport::Problem::BadNumbers)
+        dialogs_.ShowMessage(this, title, QString::fromUtf8(kBadNumbersMessage), MessageIcon::Error);
+    if (report.problem == ModelFileReport::Problem::CannotOpen)
+        dialogs_.ShowMessage(this, title, QString::fromUtf8(kCannotOpenMessage), MessageIcon::None);
+    if (report.moreThanCapacity)
+        dialogs_.ShowMessage(this, title, QString::fromUtf8(kMoreThanCapacityMessage), MessageIcon::Warning);
+    selectLineZero();
+}
+
+void MainWindow::newFile()
+{
+    currentFileName = kDefaultFileName;
+    editorPanel_->clear();
+    editorPanel_->writeToFile(FileNameText());
+    showFileName();
+    loadStep();
+}
+
+void MainWindow::openFile()
+{
+    if (const auto chosen = dialogs_.ChooseFileToOpen(this, kModelFileDialog)) {
+        currentFileName = QFile::encodeName(*chosen).toStdString();
+        editorPanel_->clear();
+        editorPanel_->fillFromFile(*chosen);
+    }
+    showFileName();
+    loadStep();
+}
+
+void MainWindow::saveFile()
+{
+    editorPanel_->writeToFile(FileNameText());
+    showFileName();
+}
+
+void MainWindow::saveFileAs()
+{
+    if (const auto chosen = dialogs_.ChooseFileToSave(this, kModelFileDialog)) {
+        currentFileName = QFile::encodeName(*chosen).toStdString();
+        editorPanel_->writeToFile(*chosen);
+    }
+    showFileName();
+}
+
+void MainWindow::showAllLines()
+{
+    eraseAll();
+    loadStep();
+    showAll();
+}
+
+// ---------------------------------------------------------------------------
+// Demo and information windows
+
+void MainWindow::runDemo()
+{
+    model_.currentLine = 0;
+    debuggerPanel_->selectLine(0);
+    editorPanel_->setText(demoText_->toPlainText());
+    currentFileName = kDemoFileName;
+    showFileName();
+    toggleDebugger();
+    toggleEditor();
+    showAllLines();
+    selectLineZero();
+}
+
+void MainWindow::showAbout()
+{
+    if (!aboutWindow_)
+        aboutWindow_ = new AboutWindow(this);
+    aboutWindow_->ShowInFront();
+}
+
+void MainWindow::showAboutAuthor()
+{
+    if (!authorWindow_)
+        authorWindow_ = new AuthorWindow(this);
+    authorWindow_->ShowInFront();
+}

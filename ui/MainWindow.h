@@ -1,0 +1,121 @@
+#pragma once
+
+#include "WireframeModel.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+
+class AboutWindow;
+class AuthorWindow;
+class DebuggerPanel;
+class DrawingArea;
+class EditorPanel;
+class QAction;
+class QActionGroup;
+class QLabel;
+class QPlainTextEdit;
+class ToolPanel;
+class UserDialogs;
+
+// The main window (Form1): it owns the wireframe model, and its slots are the
+// program's commands. A command that fails throws; the edge of every signal
+// reports the error, so a command that another command runs ends the outer
+// one as well.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(UserDialogs& dialogs, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    const WireframeModel& model() const { return model_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    // Picture commands
+    void showAll();                         // BitBtn2
+    void showSelectedLine();                // BitBtn1, N10
+    void eraseAll();                        // BitBtn5
+    void chooseViewFromList(int index);     // ComboBox1
+    void chooseViewFromMenu(QAction* item); // N15..N17
+
+    // Line debugger
+    void toggleDebugger();                                           // N13
+    void chooseLine(int line);                                       // CSpinEdit1
+    void editCoordinate(Coordinate coordinate, const QString& text); // Edit1..Edit6
+
+    // Model files and the editor
+    void toggleEditor(); // Bce1
+    void loadStep();     // BitBtn3
+    void newFile();      // N2
+    void openFile();     // N3
+    void saveFile();     // N4
+    void saveFileAs();   // N5
+    void showAllLines(); // N9
+
+    // Demo and information windows
+    void runDemo();         // SpeedButton7
+    void showAbout();       // N21
+    void showAboutAuthor(); // N22
+
+private:
+    void createDrawingArea();
+    void createActions();
+    void createMenus();
+    void createPanels();
+    void createHiddenControls();
+    void createStatusBar();
+    void placeOnScreen();
+    void startUp();
+
+    QAction* addAction(const char* name, const QString& text, void (MainWindow::*command)());
+    template <typename Sender, typename Signal, typename... Args>
+    void connectCommand(Sender* sender, Signal signal, void (MainWindow::*command)(Args...));
+    void runCommand(const std::function<void()>& command);
+
+    // Helpers the commands share
+    void selectLineZero();
+    void refreshLineBoxes(int lineIndex);
+    void showFileName();
+    void reportError(const QString& text);
+    void syncViewActions(int index);
+
+    UserDialogs& dialogs_;
+    WireframeModel model_;
+
+    DrawingArea* area_ = nullptr;
+    ToolPanel* toolPanel_ = nullptr;         // Panel3
+    DebuggerPanel* debuggerPanel_ = nullptr; // Panel1
+    EditorPanel* editorPanel_ = nullptr;     // Panel2
+    // Built when first asked for.
+    AboutWindow* aboutWindow_ = nullptr;   // Form2
+    AuthorWindow* authorWindow_ = nullptr; // Form3
+
+    QAction* newAction_ = nullptr;          // N2
+    QAction* openAction_ = nullptr;         // N3
+    QAction* saveAction_ = nullptr;         // N4
+    QAction* saveAsAction_ = nullptr;       // N5
+    QAction* exitAction_ = nullptr;         // N7
+    QAction* showAllLinesAction_ = nullptr; // N9
+    QAction* showLineAction_ = nullptr;     // N10
+    QAction* debuggerAction_ = nullptr;     // N13
+    QAction* editorAction_ = nullptr;       // Bce1
+    std::array<QAction*, 3> viewActions_{}; // N15..N17
+    QActionGroup* viewGroup_ = nullptr;
+    QAction* russianAction_ = nullptr;     // N19
+    QAction* englishAction_ = nullptr;     // English1
+    QAction* aboutAction_ = nullptr;       // N21
+    QAction* aboutAuthorAction_ = nullptr; // N22
+
+    // Controls kept from the original form, never shown: the demonstration
+    // model's text and the labels that mirror the state.
+    QPlainTextEdit* demoText_ = nullptr; // Memo2
+    QLabel* viewKindLabel_ = nullptr;    // Label11
+    QLabel* fileNameLabel_ = nullptr;    // Label13
+    QLabel* scanResultLabel_ = nullptr;  // Label14
+    QLabel* statusText_ = nullptr;
+};
