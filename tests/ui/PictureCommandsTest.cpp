@@ -1,5 +1,5 @@
-#include "ScriptedDialogs.h"
 #include "MainWindow.h"
+#include "ScriptedDialogs.h"
 #include "WindowUser.h"
 
 #include <QAbstractItemView>
@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -337,8 +338,59 @@ TEST_P(ViewMenuTest, SelectsTheListItemAndDrawsWithoutTouchingLabel11)
 
 INSTANTIATE_TEST_SUITE_P(Views, ViewMenuTest,
                          ::testing::Values(MenuView{"N16", nullptr, 1}, MenuView{"N17", nullptr, 2},
-                                           MenuView{"N15", "N17", 0}),
-                         [](const auto& param) { return std::string(param.param.item); });
+                                           MenuView{"N15", "N17", 0},
+                                           // Chosen again: the group would take the mark away.
+                                           MenuView{"N16", "N16", 1}),
+                         [](const auto& param) {
+                             std::string name = param.param.item;
+                             if (param.param.before)
+                                 name += std::string("_after_") + param.param.before;
+                             return name;
+                         });
+
+struct WindowChange {
+    const char* label;
+    std::function<void(QWidget&)> apply;
+};
+
+void PrintTo(const WindowChange& change, std::ostream* out)
+{
+    *out << change.label;
+}
+
+class WindowChangeTest : public PictureCommandsTest, public ::testing::WithParamInterface<WindowChange> {};
+
+// The picture is kept off screen, so nothing the window goes through loses it.
+TEST_P(WindowChangeTest, KeepsThePicture)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterTwoLines());
+    user.Click("BitBtn1");
+    // What the screen shows right of the panels and below the toolbar.
+    const QRect shown(190, 40, 450, 280);
+    const QImage before = user.Area()->grab(shown).toImage().convertToFormat(QImage::Format_RGB32);
+
+    GetParam().apply(form);
+    QTest::qWait(20);
+
+    const QImage after = user.Area()->grab(shown).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(after == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, WindowChangeTest,
+                         ::testing::Values(WindowChange{"MinimisedAndRestored",
+                                                        [](QWidget& window) {
+                                                            window.showMinimized();
+                                                            QTest::qWait(20);
+                                                            window.showNormal();
+                                                        }},
+                                           WindowChange{"MadeSmallerAndLargerAgain",
+                                                        [](QWidget& window) {
+                                                            const QSize size = window.size();
+                                                            window.resize(200, 150);
+                                                            QTest::qWait(20);
+                                                            window.resize(size);
+                                                        }}),
+                         [](const auto& param) { return std::string(param.param.label); });
 
 TEST_F(PictureCommandsTest, ChosenViewStaysForLaterPictures)
 {
