@@ -10,6 +10,7 @@
 class RecordingDialogs : public UserDialogs {
 public:
     void ShowMessage(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) override;
+    bool AskYesNo(QWidget*, const QString&, const QString&) override { return false; }
     std::optional<QString> ChooseFileToOpen(QWidget* parent, const FileDialogOptions& options) override;
     std::optional<QString> ChooseFileToSave(QWidget* parent, const FileDialogOptions& options) override;
 

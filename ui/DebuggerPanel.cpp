@@ -28,6 +28,14 @@ DebuggerPanel::DebuggerPanel(QWidget* parent) : QFrame(parent)
     createButtons();
 }
 
+QList<QWidget*> DebuggerPanel::focusOrder() const
+{
+    QList<QWidget*> order{selector_};
+    for (QLineEdit* box : boxes_)
+        order << box;
+    return order << buttons_;
+}
+
 void DebuggerPanel::selectLine(int line)
 {
     selector_->setValue(line);
@@ -47,6 +55,7 @@ void DebuggerPanel::createSelector()
     SetTextColor(AddLabel(this, "Label8", QStringLiteral("Номер линии (N):"), 32, 8), kTeal);
     selector_ = new LineSelector(WireframeModel::kCapacity - 1, this);
     selector_->setObjectName(QStringLiteral("CSpinEdit1"));
+    selector_->setAccessibleName(QStringLiteral("Номер линии"));
     selector_->setGeometry(136, 8, 41, 22);
     SetBold(selector_);
     SetTextColor(selector_, kTeal);
@@ -77,6 +86,7 @@ void DebuggerPanel::createBoxes()
         AddLabel(this, p.label, QLatin1String(p.caption), p.labelLeft, p.labelTop);
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QLatin1String(p.edit));
+        edit->setAccessibleName(QLatin1String(p.caption));
         edit->setGeometry(p.editLeft, p.editTop, 41, 21);
         const Coordinate coordinate = kBoxCoordinates[box];
         connect(edit, &QLineEdit::textChanged, this,
@@ -92,6 +102,7 @@ void DebuggerPanel::createButtons()
         button->setObjectName(QLatin1String(name));
         button->setGeometry(32, top, 121, 25);
         connect(button, &QPushButton::clicked, this, signal);
+        buttons_ << button;
         return button;
     };
     QPushButton* showLine =

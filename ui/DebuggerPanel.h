@@ -25,6 +25,9 @@ public:
     // boxes whose text differs (RefreshLineBoxes).
     void refreshLineBoxes(const WireframeModel& model, int lineIndex);
 
+    // The controls that take the keyboard focus, in the order Tab visits them.
+    QList<QWidget*> focusOrder() const;
+
 signals:
     // The selector shows this line, already pulled into 0..49.
     void lineChosen(int line);
@@ -42,4 +45,5 @@ private:
 
     LineSelector* selector_ = nullptr;  // CSpinEdit1
     std::array<QLineEdit*, 6> boxes_{}; // Edit1..Edit6
+    QList<QWidget*> buttons_;
 };

@@ -2,6 +2,7 @@
 
 #include "FormControls.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
@@ -12,8 +13,34 @@ EditorPanel::EditorPanel(QWidget* parent) : QFrame(parent)
     FormControls::AddLabel(this, "Label12", QStringLiteral("N  Xn  Yn  Zn  Xk  Yk  Zk"), 16, 8);
     editor_ = new QPlainTextEdit(this);
     editor_->setObjectName(QStringLiteral("Memo1"));
+    editor_->setAccessibleName(QStringLiteral("Редактор модели"));
     editor_->setGeometry(16, 24, 161, 153);
     editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    editor_->installEventFilter(this);
+}
+
+// Tab types a tab into the model; Ctrl+Tab leaves the editor, as in Qt's
+// other text editors' dialogs.
+bool EditorPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == editor_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers().testFlag(Qt::ControlModifier)
+            && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+            const bool forward = key->key() == Qt::Key_Tab && !key->modifiers().testFlag(Qt::ShiftModifier);
+            QWidget* next = forward ? editor_->nextInFocusChain() : editor_->previousInFocusChain();
+            while (next != editor_ && !(next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)))
+                next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
+            next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+QList<QWidget*> EditorPanel::focusOrder() const
+{
+    return {editor_};
 }
 
 void EditorPanel::clear()

@@ -23,6 +23,12 @@ public:
     void fillFromFile(const QString& fileName);
     void writeToFile(const QString& fileName);
 
+    // The controls that take the keyboard focus, in the order Tab visits them.
+    QList<QWidget*> focusOrder() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QPlainTextEdit* editor_ = nullptr; // Memo1
     TextEncoding encoding_ = TextEncoding::Utf8;

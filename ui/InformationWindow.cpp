@@ -9,7 +9,7 @@
 InformationWindow::InformationWindow(const QString& name, const QString& caption, QSize clientSize,
                                      const QRect& memoGeometry, const QStringList& lines, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+                          | Qt::WindowCloseButtonHint),
       memo(new QPlainTextEdit(this))
 {
     setObjectName(name);
@@ -43,6 +43,8 @@ void InformationWindow::ShowInFront()
 {
     if (!isVisible())
         CentreOnScreen();
+    // Asked for again, a minimised window comes back.
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();
     raise();
     activateWindow();

@@ -8,9 +8,10 @@
 class QPlainTextEdit;
 class QPushButton;
 
-// A small always-on-top window with a read-only text and one button that
-// hides it. It lives from start-up to exit: closing only hides it, so the
-// main window can show it again.
+// A small window with a read-only text and one button that hides it. As a
+// window of the main window it stays above that one, but never above the
+// program's message boxes and file dialogs. Once built it lives to the end:
+// closing only hides it, so the main window can show it again.
 class InformationWindow : public QDialog {
     Q_OBJECT
 

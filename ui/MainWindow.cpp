@@ -10,6 +10,7 @@
 #include "Icons.h"
 #include "IntegerConversion.h"
 #include "ModelFileReader.h"
+#include "PathLabel.h"
 #include "PictureRoutines.h"
 #include "ProgramFont.h"
 #include "ReportError.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -46,6 +48,9 @@ const FileDialogOptions kModelFileDialog = {
     QStringLiteral("txt"),
     QStringLiteral("*.txt"),
 };
+
+// Qt names a letter key by its upper-case letter: "Ч".
+constexpr int kCyrillicCheKey = 0x0427;
 
 QString FileNameText()
 {
@@ -99,17 +104,22 @@ void MainWindow::createActions()
 {
     newAction_ = addAction("N2", QStringLiteral("Новый"), &MainWindow::newFile);
     newAction_->setIcon(ProgramIcon(QStringLiteral("new")));
+    newAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
 
     openAction_ = addAction("N3", QStringLiteral("Открыть"), &MainWindow::openFile);
     openAction_->setIcon(ProgramIcon(QStringLiteral("open")));
+    openAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
 
     saveAction_ = addAction("N4", QStringLiteral("Сохранить"), &MainWindow::saveFile);
     saveAction_->setIcon(ProgramIcon(QStringLiteral("save")));
+    saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
 
     saveAsAction_ = addAction("N5", QStringLiteral("Сохранить как..."), &MainWindow::saveFileAs);
+    saveAsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 
     exitAction_ = addAction("N7", QStringLiteral("Выход"), nullptr);
-    exitAction_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
+    // The same key with a Russian layout, where it types "ч".
+    exitAction_->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_X), QKeySequence(Qt::ALT | kCyrillicCheKey)});
     exitAction_->setShortcutContext(Qt::ApplicationShortcut);
     connect(exitAction_, &QAction::triggered, this, &QWidget::close);
 
@@ -145,6 +155,7 @@ void MainWindow::createActions()
 
     aboutAction_ = addAction("N21", QStringLiteral("О программе"), &MainWindow::showAbout);
     aboutAction_->setIcon(ProgramIcon(QStringLiteral("about")));
+    aboutAction_->setShortcut(QKeySequence(Qt::Key_F1));
 
     aboutAuthorAction_ = addAction("N22", QStringLiteral("Об авторе"), &MainWindow::showAboutAuthor);
 }
@@ -156,6 +167,8 @@ void MainWindow::createMenus()
     auto addMenu = [bar](const char* name, const QString& title) {
         QMenu* menu = bar->addMenu(title);
         menu->setObjectName(QLatin1String(name));
+        // A drop-down menu is a window of its own and does not inherit the font.
+        menu->setFont(bar->font());
         return menu;
     };
 
@@ -202,6 +215,10 @@ void MainWindow::createPanels()
     connectCommand(debuggerPanel_, &DebuggerPanel::eraseAllRequested, &MainWindow::eraseAll);
 
     editorPanel_ = new EditorPanel(area_);
+
+    const QList<QWidget*> order = toolPanel_->focusOrder() + editorPanel_->focusOrder() + debuggerPanel_->focusOrder();
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void MainWindow::createHiddenControls()
@@ -236,8 +253,10 @@ void MainWindow::createStatusBar()
     bar->setFixedHeight(19);
     bar->setToolTip(QStringLiteral("имя файла"));
     // A permanent widget, so the hints of menu items never wipe the name.
-    statusText_ = new QLabel(QStringLiteral("имя файла:"), bar);
+    statusText_ = new PathLabel(QStringLiteral("имя файла:"), bar);
     statusText_->setObjectName(QStringLiteral("StatusBar1Text"));
+    // Sunken, so the bar stands apart from the drawing area above it.
+    statusText_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     bar->addPermanentWidget(statusText_, 1);
 }
 
@@ -405,6 +424,11 @@ void MainWindow::loadStep()
 
 void MainWindow::newFile()
 {
+    // A model typed and saved without a name lives in noname.txt.
+    const QFileInfo existing(QString::fromLatin1(kDefaultFileName));
+    if (existing.isFile() && existing.size() > 0
+        && !dialogs_.AskYesNo(this, kApplicationTitle, QStringLiteral("Файл noname.txt не пуст. Очистить его?")))
+        return;
     currentFileName = kDefaultFileName;
     editorPanel_->clear();
     editorPanel_->writeToFile(FileNameText());
@@ -415,9 +439,10 @@ void MainWindow::newFile()
 void MainWindow::openFile()
 {
     if (const auto chosen = dialogs_.ChooseFileToOpen(this, kModelFileDialog)) {
-        currentFileName = QFile::encodeName(*chosen).toStdString();
-        editorPanel_->clear();
+        // Read first: a file that cannot be loaded changes neither the name
+        // nor the editor, so a later save cannot write over it.
         editorPanel_->fillFromFile(*chosen);
+        currentFileName = QFile::encodeName(*chosen).toStdString();
     }
     showFileName();
     loadStep();

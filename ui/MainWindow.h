@@ -14,6 +14,7 @@ class DrawingArea;
 class EditorPanel;
 class QAction;
 class QActionGroup;
+class PathLabel;
 class QLabel;
 class QPlainTextEdit;
 class ToolPanel;
@@ -117,5 +118,5 @@ private:
     QLabel* viewKindLabel_ = nullptr;    // Label11
     QLabel* fileNameLabel_ = nullptr;    // Label13
     QLabel* scanResultLabel_ = nullptr;  // Label14
-    QLabel* statusText_ = nullptr;
+    PathLabel* statusText_ = nullptr;
 };

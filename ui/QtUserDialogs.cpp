@@ -1,8 +1,11 @@
 #include "QtUserDialogs.h"
 
+#include "ProgramFont.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -17,6 +20,13 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon)
         break;
     }
     return QMessageBox::NoIcon;
+}
+
+// Message boxes are windows of their own and do not take the font of the
+// window they belong to.
+void UseProgramFont(QMessageBox& box)
+{
+    box.setFont(ProgramFont());
 }
 
 bool IsPattern(const QString& path)
@@ -68,7 +78,20 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogOptions& o
 void QtUserDialogs::ShowMessage(QWidget* parent, const QString& title, const QString& text, MessageIcon icon)
 {
     QMessageBox box(ToQtIcon(icon), title, text, QMessageBox::Ok, parent);
+    UseProgramFont(box);
     box.exec();
+}
+
+bool QtUserDialogs::AskYesNo(QWidget* parent, const QString& title, const QString& question)
+{
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setObjectName(QStringLiteral("Question"));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    // A slip of the Enter key keeps the file.
+    box.setDefaultButton(QMessageBox::No);
+    UseProgramFont(box);
+    return box.exec() == QMessageBox::Yes;
 }
 
 std::optional<QString> QtUserDialogs::ChooseFileToOpen(QWidget* parent, const FileDialogOptions& options)

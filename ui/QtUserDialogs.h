@@ -6,6 +6,7 @@
 class QtUserDialogs : public UserDialogs {
 public:
     void ShowMessage(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) override;
+    bool AskYesNo(QWidget* parent, const QString& title, const QString& question) override;
     std::optional<QString> ChooseFileToOpen(QWidget* parent, const FileDialogOptions& options) override;
     std::optional<QString> ChooseFileToSave(QWidget* parent, const FileDialogOptions& options) override;
 };

@@ -30,6 +30,11 @@ const QStringList& ToolPanel::viewCaptions()
     return captions;
 }
 
+QList<QWidget*> ToolPanel::focusOrder() const
+{
+    return {viewList_};
+}
+
 int ToolPanel::currentView() const
 {
     return viewList_->currentIndex();
@@ -45,6 +50,8 @@ QToolButton* ToolPanel::addButton(const char* name, int left, QAction* action)
     auto* button = new QToolButton(this);
     button->setObjectName(QLatin1String(name));
     button->setAutoRaise(true);
+    // Picture buttons never take the focus from the editor or the boxes.
+    button->setFocusPolicy(Qt::NoFocus);
     button->setIconSize(QSize(26, 26));
     button->setGeometry(left, 0, 30, 30);
     if (action)

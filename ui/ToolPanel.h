@@ -35,6 +35,9 @@ public:
     // Selects a view without emitting viewChosen.
     void setCurrentView(int index);
 
+    // The controls that take the keyboard focus, in the order Tab visits them.
+    QList<QWidget*> focusOrder() const;
+
 signals:
     // The user chose a view in the list or typed its exact name.
     void viewChosen(int index);

@@ -23,6 +23,8 @@ public:
     virtual ~UserDialogs() = default;
 
     virtual void ShowMessage(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) = 0;
+    // A question with the buttons Да and Нет; true for Да.
+    virtual bool AskYesNo(QWidget* parent, const QString& title, const QString& question) = 0;
     // The chosen path, or nothing when the user cancels.
     virtual std::optional<QString> ChooseFileToOpen(QWidget* parent, const FileDialogOptions& options) = 0;
     // Replacing an existing file is not asked about.

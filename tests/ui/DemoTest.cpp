@@ -1,8 +1,8 @@
 #include "WorkingFolderFixture.h"
 
-#include "ReportError.h"
 #include "AboutWindow.h"
 #include "AuthorWindow.h"
+#include "ReportError.h"
 
 #include <QFileInfo>
 #include <QFrame>

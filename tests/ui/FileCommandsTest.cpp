@@ -3,9 +3,14 @@
 #include "ModelFileReader.h"
 #include "ReportError.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLineEdit>
 #include <QSpinBox>
+
+#include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -85,8 +90,13 @@ TEST_F(FileCommandsTest, NewEmptiesEditorAndFileButKeepsTheModel)
     WriteBytes(Path(u"a.txt"_s), (kLine0 + "\r\n" + kLine1).toUtf8());
     OpenScripted(Path(u"a.txt"_s));
     Selector()->setValue(1);
+    dialogs.yesNoAnswers.push_back(true);
 
     Trigger("N2");
+
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0].title, kApplicationTitle);
+    EXPECT_EQ(dialogs.questions[0].text, u"Файл noname.txt не пуст. Очистить его?"_s);
 
     EXPECT_EQ(Memo()->toPlainText(), QString());
     EXPECT_EQ(ReadBytes(Path(u"noname.txt"_s)), QByteArray());
@@ -169,19 +179,113 @@ TEST_F(FileCommandsTest, OpenThenCancelReloadsTheCurrentFile)
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(FileCommandsTest, OpenOfAMissingTypedPathReportsItAfterClearingTheEditor)
+struct NonameState {
+    const char* label;
+    std::optional<QByteArray> bytes; // nothing: no noname.txt
+    bool asked;
+};
+
+void PrintTo(const NonameState& state, std::ostream* out)
 {
-    Trigger("N2");
-    Type(kLine0);
-    const QString missing = Path(u"missing.txt"_s);
-
-    OpenScripted(missing);
-
-    EXPECT_EQ(currentFileName, missing.toStdString());
-    EXPECT_EQ(Memo()->toPlainText(), QString());
-    ExpectOnlyMessage(kApplicationTitle, CannotOpen(missing), MessageIcon::Error);
-    EXPECT_EQ(StatusText(), u"noname.txt"_s);
+    *out << state.label;
 }
+
+class NewQuestionTest : public FileCommandsTest, public ::testing::WithParamInterface<NonameState> {};
+
+// Answered Нет, or never asked: the model saved in noname.txt must survive.
+TEST_P(NewQuestionTest, AsksBeforeEmptyingAModelSavedAsNoname)
+{
+    const NonameState& state = GetParam();
+    const QString noname = Path(u"noname.txt"_s);
+    if (state.bytes)
+        WriteBytes(noname, *state.bytes);
+    const QString path = Path(u"a.txt"_s);
+    WriteBytes(path, kLine0.toUtf8());
+    OpenScripted(path);
+    Type(u"\n"_s + kLine1);
+
+    Trigger("N2");
+
+    EXPECT_EQ(dialogs.questions.size(), state.asked ? 1u : 0u);
+    if (state.asked) {
+        // Нет: the command ends with nothing changed.
+        EXPECT_EQ(ReadBytes(noname), *state.bytes);
+        EXPECT_EQ(Memo()->toPlainText(), kLine0 + "\n" + kLine1);
+        EXPECT_EQ(StatusText(), path);
+        EXPECT_EQ(currentFileName, path.toStdString());
+    } else {
+        EXPECT_EQ(ReadBytes(noname), QByteArray());
+        EXPECT_EQ(Memo()->toPlainText(), QString());
+        EXPECT_EQ(StatusText(), u"noname.txt"_s);
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Noname, NewQuestionTest,
+                         ::testing::Values(NonameState{"HoldingAModel", kLine0.toUtf8(), true},
+                                           NonameState{"Empty", QByteArray(), false},
+                                           NonameState{"Missing", std::nullopt, false}),
+                         [](const auto& param) { return std::string(param.param.label); });
+
+struct UnloadableFile {
+    const char* label;
+    // Makes the file at the path; returns the message's text.
+    std::function<QString(const QString& path)> make;
+};
+
+void PrintTo(const UnloadableFile& file, std::ostream* out)
+{
+    *out << file.label;
+}
+
+class OpenFailureTest : public FileCommandsTest, public ::testing::WithParamInterface<UnloadableFile> {};
+
+// A file that cannot be loaded leaves the name, the editor and its encoding
+// as they were, so "Сохранить" cannot write the empty editor over it.
+TEST_P(OpenFailureTest, ChangesNothingAndSaveKeepsTheFileThatFailed)
+{
+    // A Windows-1251 model, so a lost encoding would show in the saved bytes.
+    const QByteArray current = " 0 40 10  0  0 10  0\r\n\xcf\xf0\xe8\xec\xe5\xf0";
+    const QString path = Path(u"current.txt"_s);
+    WriteBytes(path, current);
+    OpenScripted(path);
+    // The word is no number: the reader's message is not what this is about.
+    dialogs.messages.clear();
+    const QString text = Memo()->toPlainText();
+    const QString failing = Path(u"failing.txt"_s);
+    const QString message = GetParam().make(failing);
+    const QByteArray failingBytes = QFileInfo(failing).isFile() ? ReadBytes(failing) : QByteArray();
+
+    OpenScripted(failing);
+
+    ExpectOnlyMessage(kApplicationTitle, message, MessageIcon::Error);
+    EXPECT_EQ(currentFileName, path.toStdString());
+    EXPECT_EQ(StatusText(), path);
+    EXPECT_EQ(Memo()->toPlainText(), text);
+
+    Trigger("N4");
+    EXPECT_EQ(ReadBytes(path), current);
+    if (QFileInfo(failing).isFile()) {
+        EXPECT_EQ(ReadBytes(failing), failingBytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpenFailureTest,
+    ::testing::Values(UnloadableFile{"Missing", [](const QString& path) { return "Cannot open file " + path + "."; }},
+                      UnloadableFile{"Folder",
+                                     [](const QString& path) {
+                                         QDir().mkdir(path);
+                                         return "Cannot open file " + path + ".";
+                                     }},
+                      UnloadableFile{"TooLargeForTheEditor",
+                                     [](const QString& path) {
+                                         QFile file(path);
+                                         (void)file.open(QIODevice::WriteOnly);
+                                         file.write(QByteArray(1024 * 1024 + 1, ' '));
+                                         return u"Text exceeds memo capacity."_s;
+                                     }}),
+    [](const auto& param) { return std::string(param.param.label); });
 
 TEST_F(FileCommandsTest, SaveAsThenShowAllLinesReadsTheNewPath)
 {

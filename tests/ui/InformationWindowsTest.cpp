@@ -63,7 +63,7 @@ protected:
     std::unique_ptr<InformationWindow> window;
 };
 
-TEST_P(InformationWindowTest, IsAFixedAlwaysOnTopDialogLaidOutAsGiven)
+TEST_P(InformationWindowTest, IsAFixedDialogLaidOutAsGiven)
 {
     const WindowCase& c = GetParam();
     EXPECT_EQ(window->objectName(), c.objectName);
@@ -75,7 +75,8 @@ TEST_P(InformationWindowTest, IsAFixedAlwaysOnTopDialogLaidOutAsGiven)
 
     const Qt::WindowFlags flags = window->windowFlags();
     EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
-    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    // Above every window, it would hide the program's message boxes.
+    EXPECT_FALSE(flags.testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
@@ -102,6 +103,13 @@ TEST_P(InformationWindowTest, ButtonHidesAndTheWindowShowsAgainCentred)
     EXPECT_TRUE(window->isVisible());
     // Asking again while shown keeps the one window up.
     window->ShowInFront();
+    EXPECT_TRUE(window->isVisible());
+
+    // Asked for while minimised, it comes back.
+    window->showMinimized();
+    ASSERT_TRUE(window->isMinimized());
+    window->ShowInFront();
+    EXPECT_FALSE(window->isMinimized());
     EXPECT_TRUE(window->isVisible());
 }
 

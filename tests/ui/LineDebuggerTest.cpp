@@ -1,5 +1,5 @@
-#include "ScriptedDialogs.h"
 #include "MainWindow.h"
+#include "ScriptedDialogs.h"
 #include "WindowUser.h"
 
 #include <QLineEdit>

@@ -1,16 +1,19 @@
+#include "MainWindow.h"
 #include "ReportError.h"
 #include "ScriptedDialogs.h"
-#include "MainWindow.h"
 #include "WindowUser.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -87,36 +90,120 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrder)
     EXPECT_TRUE(user.Find<QAction>("N6")->isSeparator());
 }
 
-TEST_F(MainWindowTest, MenuItemCaptions)
+TEST_F(MainWindowTest, MenuItemCaptionsAndShortcuts)
 {
-    const std::pair<const char*, QString> items[] = {
-        {"N2", "Новый"},
-        {"N3", "Открыть"},
-        {"N4", "Сохранить"},
-        {"N5", "Сохранить как..."},
-        {"N7", "Выход"},
-        {"N9", "Все линии"},
-        {"N10", "Выбранную линию"},
-        {"N13", "Отладчик выбранной линии"},
-        {"Bce1", "Bce линии"},
-        {"N15", "Ортогональные проекции"},
-        {"N16", "Изометрические проекции"},
-        {"N17", "Диметрические проекции"},
-        {"N19", "Русский вариант"},
-        {"English1", "English"},
-        {"N21", "О программе"},
-        {"N22", "Об авторе"},
+    struct Item {
+        const char* name;
+        QString caption;
+        QKeySequence shortcut;
     };
-    for (const auto& [name, caption] : items) {
-        SCOPED_TRACE(name);
-        auto* action = user.Find<QAction>(name);
+    const Item items[] = {
+        {"N2", "Новый", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"N3", "Открыть", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"N4", "Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"N5", "Сохранить как...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {"N7", "Выход", QKeySequence(Qt::ALT | Qt::Key_X)},
+        {"N9", "Все линии", {}},
+        {"N10", "Выбранную линию", {}},
+        {"N13", "Отладчик выбранной линии", {}},
+        {"Bce1", "Bce линии", {}},
+        {"N15", "Ортогональные проекции", {}},
+        {"N16", "Изометрические проекции", {}},
+        {"N17", "Диметрические проекции", {}},
+        {"N19", "Русский вариант", {}},
+        {"English1", "English", {}},
+        {"N21", "О программе", QKeySequence(Qt::Key_F1)},
+        {"N22", "Об авторе", {}},
+    };
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    for (const Item& item : items) {
+        SCOPED_TRACE(item.name);
+        auto* action = user.Find<QAction>(item.name);
         ASSERT_NE(action, nullptr);
-        EXPECT_EQ(action->text(), caption);
-        EXPECT_EQ(action->isEnabled(), QLatin1String(name) != QLatin1String("English1"));
+        EXPECT_EQ(action->text(), item.caption);
+        EXPECT_EQ(action->isEnabled(), QLatin1String(item.name) != QLatin1String("English1"));
+        // The first one is the one the menu shows.
+        EXPECT_EQ(action->shortcut(), item.shortcut);
+        if (item.shortcut.isEmpty())
+            continue;
+        // Not to run the command: the shortcut is what is checked here.
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        QSignalSpy triggered(action, &QAction::triggered);
+        QTest::keySequence(&form, item.shortcut);
+        EXPECT_EQ(triggered.count(), 1);
     }
     // Its first word is written in Latin letters.
     EXPECT_EQ(user.Find<QAction>("Bce1")->text().left(3), QLatin1String("Bce"));
-    EXPECT_EQ(user.Find<QAction>("N7")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
+}
+
+// With a Russian layout the key of X types "ч"; Alt on it still ends the program.
+TEST_F(MainWindowTest, AltXWorksWithARussianLayout)
+{
+    auto* exit = user.Find<QAction>("N7");
+    QObject::disconnect(exit, &QAction::triggered, nullptr, nullptr);
+    QSignalSpy triggered(exit, &QAction::triggered);
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::sendKeyEvent(QTest::Click, &form, Qt::Key(0x0427), QStringLiteral("ч"), Qt::AltModifier);
+    EXPECT_EQ(triggered.count(), 1);
+}
+
+TEST_F(MainWindowTest, DropDownMenusUseTheWindowFont)
+{
+    for (const char* name : {"N1", "N8", "N11", "N14", "N18", "N20"}) {
+        auto* menu = user.Find<QMenu>(name);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->font(), form.font()) << name;
+    }
+}
+
+TEST_F(MainWindowTest, ControlsCarryTheirLabelsForAScreenReader)
+{
+    const std::pair<const char*, QString> names[] = {
+        {"CSpinEdit1", "Номер линии"},
+        {"Edit1", "Xn"},
+        {"Edit2", "Xk"},
+        {"Edit3", "Yn"},
+        {"Edit4", "Yk"},
+        {"Edit5", "Zn"},
+        {"Edit6", "Zk"},
+        {"Memo1", "Редактор модели"},
+    };
+    for (const auto& [name, accessible] : names)
+        EXPECT_EQ(user.Find(name)->accessibleName(), accessible) << name;
+}
+
+TEST_F(MainWindowTest, TabRunsFromTheViewListThroughEditorSelectorBoxesAndButtons)
+{
+    user.OpenEditor();
+    user.OpenDebugger();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    user.ViewList()->setFocus();
+
+    const QStringList expected = {"Memo1", "CSpinEdit1", "Edit1",   "Edit2",   "Edit3",   "Edit4",
+                                  "Edit5", "Edit6",      "BitBtn1", "BitBtn2", "BitBtn5", "ComboBox1"};
+    QStringList visited;
+    for (int i = 0; i < expected.size(); ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        if (focused == user.Editor()) {
+            // Tab in the editor types a tab; Ctrl+Tab moves on.
+            QTest::keyClick(focused, Qt::Key_Tab);
+            EXPECT_EQ(user.Editor()->toPlainText(), QStringLiteral("\t"));
+            EXPECT_EQ(QApplication::focusWidget(), focused);
+            QTest::keyClick(focused, Qt::Key_Tab, Qt::ControlModifier);
+        } else {
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+        QWidget* next = QApplication::focusWidget();
+        // A spin box or a list gives the focus to its text field.
+        while (next && next->objectName().isEmpty())
+            next = next->parentWidget();
+        visited << (next ? next->objectName() : QStringLiteral("<none>"));
+    }
+    EXPECT_EQ(visited, expected);
 }
 
 struct ToolCase {
@@ -191,6 +278,9 @@ TEST_F(MainWindowTest, StatusBarNamesNoFileYet)
     EXPECT_EQ(text->parentWidget(), bar);
     EXPECT_EQ(text->text(), QStringLiteral("имя файла:"));
     EXPECT_TRUE(text->isVisible());
+    // A sunken panel, set apart from the drawing area.
+    EXPECT_EQ(text->frameShape(), QFrame::Panel);
+    EXPECT_EQ(text->frameShadow(), QFrame::Sunken);
 }
 
 struct ControlCase {

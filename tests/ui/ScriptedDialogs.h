@@ -22,10 +22,24 @@ public:
     std::vector<FileDialogOptions> fileDialogs;
     // One answer per file dialog, in order; nothing left means the user cancels.
     std::deque<std::optional<QString>> fileAnswers;
+    std::vector<Message> questions;
+    // One answer per question, in order; nothing left means Нет.
+    std::deque<bool> yesNoAnswers;
 
     void ShowMessage(QWidget*, const QString& title, const QString& text, MessageIcon icon) override
     {
         messages.push_back({title, text, icon});
+    }
+
+    bool AskYesNo(QWidget*, const QString& title, const QString& question) override
+    {
+        questions.push_back({title, question, MessageIcon::None});
+        bool answer = false;
+        if (!yesNoAnswers.empty()) {
+            answer = yesNoAnswers.front();
+            yesNoAnswers.pop_front();
+        }
+        return answer;
     }
 
     std::optional<QString> ChooseFileToOpen(QWidget*, const FileDialogOptions& options) override
