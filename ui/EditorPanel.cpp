@@ -16,6 +16,10 @@ EditorPanel::EditorPanel(QWidget* parent) : QFrame(parent)
     editor_->setAccessibleName(QStringLiteral("Редактор модели"));
     editor_->setGeometry(16, 24, 161, 153);
     editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Breaking a long run without spaces at word boundaries takes time
+    // that grows with the square of its length; a model typed on one line
+    // would freeze the window.
+    editor_->setWordWrapMode(QTextOption::WrapAnywhere);
     editor_->installEventFilter(this);
 }
 
