@@ -1,10 +1,10 @@
 #include "ModelFileReader.h"
+#include "FileBytes.h"
 #include "WireframeModel.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <utility>
@@ -232,7 +232,7 @@ TEST_P(ModelFileReaderTest, ReadsTheGroupsAndReportsWhatHappened)
 {
     const ReaderCase& c = GetParam();
     if (c.onDisk == OnDisk::File)
-        std::ofstream(c.fileName, std::ios::binary) << c.content;
+        WriteBytes(QString::fromStdString(c.fileName), QByteArray::fromStdString(c.content));
     if (c.onDisk == OnDisk::Folder)
         fs::create_directory(c.fileName);
 

@@ -51,10 +51,10 @@ TEST_F(ComparisonTest, CountsAndMarksMatchedMissingAndExtraSegments)
                                                    + u": 0 lines; matched 0, missing 4, extra 0; problem: "_s
                                                    + badNumbers + u'\n' + missing
                                                    + u": 0 lines; problem: Cannot open file "_s + missing + u".\n"_s);
-    EXPECT_EQ(QString::fromUtf8(Read(csv)), u"file,lines,problem,matched,missing,extra\r\n"_s + u'"' + student
-                                                + u"\",4,,3,1,1\r\n"_s + broken + u",0,\""_s + badNumbers
-                                                + u"\",0,4,0\r\n"_s + missing + u",0,Cannot open file "_s + missing
-                                                + u".,,,\r\n"_s);
+    EXPECT_EQ(QString::fromUtf8(ReadBytes(csv)), u"file,lines,problem,matched,missing,extra\r\n"_s + u'"' + student
+                                                     + u"\",4,,3,1,1\r\n"_s + broken + u",0,\""_s + badNumbers
+                                                     + u"\",0,4,0\r\n"_s + missing + u",0,Cannot open file "_s + missing
+                                                     + u".,,,\r\n"_s);
 
     const QImage picture(Path(u"out/anna, group 2-orto.png"_s));
     ASSERT_FALSE(picture.isNull());
