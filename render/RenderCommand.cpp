@@ -2,7 +2,6 @@
 
 #include "CsvWriter.h"
 #include "EditorFile.h"
-#include "GroupStarts.h"
 #include "ModelChecks.h"
 #include "PictureExport.h"
 #include "PictureRenderer.h"
@@ -114,8 +113,7 @@ int RenderCommand::Run(const QStringList& arguments)
         FileResult result = Load(file, model);
         const bool read = !result.unreadable && result.report.problem != ModelFileReport::Problem::CannotOpen;
         if (read) {
-            result.warnings =
-                CheckModel(model, result.report, FindGroupStarts(LocalName(file), result.report.groupsRead));
+            result.warnings = CheckModel(model, result.report);
             if (referenceLines)
                 result.comparison.emplace(SegmentComparison::LinesOf(model, result.report.groupsRead), *referenceLines);
             result.writeErrors =
