@@ -2,12 +2,12 @@
 
 #include "CsvWriter.h"
 #include "EditorFile.h"
+#include "ErrorMessage.h"
 #include "ModelChecks.h"
 #include "PictureExport.h"
 #include "PictureRenderer.h"
 #include "Progress.h"
 #include "RenderOptions.h"
-#include "ReportError.h"
 #include "ReportWriter.h"
 #include "WireframeModel.h"
 
@@ -49,8 +49,7 @@ FileResult RenderCommand::Load(const QString& file, WireframeModel& model)
     try {
         (void)EditorFile::Load(file);
     } catch (const std::exception& error) {
-        ReportError(dialogs_, nullptr, QString::fromStdString(error.what()));
-        result.unreadable = dialogs_.TakeMessages().value(0);
+        result.unreadable = ErrorMessageForDisplay(QString::fromStdString(error.what()));
         return result;
     }
     result.report = ReadModelFile(model, LocalName(file));
