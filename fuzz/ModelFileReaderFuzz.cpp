@@ -77,6 +77,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(report.lastScanResult == -1 || report.lastScanResult == 7 || report.groupsRead < WireframeModel::kCapacity,
             "no scan after the fiftieth group");
 
+    Require(report.groupStarts.size() == static_cast<std::size_t>(report.groupsRead), "one start for each group read");
+    for (std::size_t i = 1; i < report.groupStarts.size(); ++i) {
+        const auto before = report.groupStarts[i - 1];
+        const auto after = report.groupStarts[i];
+        Require(before.line < after.line || (before.line == after.line && before.column < after.column),
+                "groups begin in file order");
+    }
+
     // Nothing past the complete groups and the one that broke off is touched;
     // the lines model.Line() reaches are all within the capacity.
     for (int i = report.groupsRead + 1; i < WireframeModel::kCapacity; ++i)

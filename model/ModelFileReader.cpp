@@ -18,16 +18,17 @@ struct FileCloser {
 // The scan "%d %d %d %d %d %d %d" of group i: the line number into a scratch
 // value, then the six coordinates of line i, each stored as soon as it is
 // converted. Returns what the scan returns: the number of values converted,
-// or -1 when the input ends before the first one. where gets the start of
-// the offending text when the group is short.
-int ScanGroup(ModelFileScanner& scanner, WireframeModel& model, int i, ModelFileScanner::Position& where)
+// or -1 when the input ends before the first one. groupStart gets where the
+// group's first value begins, where the start of the offending text when the
+// group is short.
+int ScanGroup(ModelFileScanner& scanner, WireframeModel& model, int i, ModelFileScanner::Position& groupStart,
+              ModelFileScanner::Position& where)
 {
     std::int32_t lineNumber = 0;
     const std::array<std::int32_t*, kValuesPerGroup> targets{&lineNumber,     &model.Xn.at(i), &model.Yn.at(i),
                                                              &model.Zn.at(i), &model.Xk.at(i), &model.Yk.at(i),
                                                              &model.Zk.at(i)};
 
-    ModelFileScanner::Position groupStart;
     for (int k = 0; k < kValuesPerGroup; ++k) {
         std::int32_t value = 0;
         const auto outcome = scanner.ReadInteger(value);
@@ -85,8 +86,9 @@ ModelFileReport ReadModelFile(WireframeModel& model, const std::string& fileName
             break;
         }
 
+        ModelFileScanner::Position groupStart;
         ModelFileScanner::Position where;
-        const int result = ScanGroup(scanner, model, i, where);
+        const int result = ScanGroup(scanner, model, i, groupStart, where);
         report.lastScanResult = result;
         if (scanner.ReadFailed())
             break;
@@ -95,8 +97,10 @@ ModelFileReport ReadModelFile(WireframeModel& model, const std::string& fileName
             SetProblemPosition(report, where);
             break;
         }
-        if (result == kValuesPerGroup)
+        if (result == kValuesPerGroup) {
             ++report.groupsRead;
+            report.groupStarts.push_back(groupStart);
+        }
         if (scanner.AtEnd())
             break;
     }

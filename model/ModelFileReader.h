@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ModelFileScanner.h"
+
 #include <string>
+#include <vector>
 
 struct WireframeModel;
 
@@ -21,6 +24,9 @@ struct ModelFileReport {
     int lastScanResult = 0;
     // Complete groups stored (lines 0 .. groupsRead-1).
     int groupsRead = 0;
+    // Where each of them begins in the file: groupStarts[i] is the line and
+    // column of line i's number.
+    std::vector<ModelFileScanner::Position> groupStarts;
     // Where the problem (bad numbers, or the content past line 49) begins:
     // 1-based line and column of the offending text; 0 when there is none.
     int problemLine = 0;

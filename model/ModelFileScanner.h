@@ -15,6 +15,8 @@ public:
     struct Position {
         int line = 1;
         int column = 1;
+
+        bool operator==(const Position&) const = default;
     };
 
     enum class Outcome {

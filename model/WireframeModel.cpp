@@ -13,6 +13,14 @@ ModelLine WireframeModel::Line(int index) const
     return {Xn.at(index), Yn.at(index), Zn.at(index), Xk.at(index), Yk.at(index), Zk.at(index)};
 }
 
+std::vector<ModelLine> WireframeModel::Lines(int count) const
+{
+    std::vector<ModelLine> lines;
+    for (int i = 0; i < count; ++i)
+        lines.push_back(Line(i));
+    return lines;
+}
+
 void WireframeModel::SetLine(int index, const ModelLine& line)
 {
     Xn.at(index) = line.Xn;

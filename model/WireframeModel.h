@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // The coordinates of one line, in the order the model file and the arrays use.
 enum class Coordinate { Xn, Yn, Zn, Xk, Yk, Zk };
@@ -32,6 +33,8 @@ struct WireframeModel {
     void EraseAll();
 
     ModelLine Line(int index) const;
+    // Lines 0..count-1.
+    std::vector<ModelLine> Lines(int count) const;
     void SetLine(int index, const ModelLine& line);
 
     Column& ColumnOf(Coordinate coordinate);

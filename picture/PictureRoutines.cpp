@@ -10,12 +10,15 @@ void ClearPicture(DrawingSurface& surface)
     surface.FillRect(0, 0, surface.Width(), surface.Height());
 }
 
-void DrawLineInView(DrawingSurface& surface, const Projection& projection, int view, const ModelLine& line)
+void DrawLines(DrawingSurface& surface, const Projection& projection, std::span<const ModelLine> lines)
 {
-    const ScreenPoint start = projection.Project(view, {line.Xn, line.Yn, line.Zn});
-    const ScreenPoint end = projection.Project(view, {line.Xk, line.Yk, line.Zk});
-    surface.MoveTo(start.x, start.y);
-    surface.LineTo(end.x, end.y);
+    for (int view = 0; view < projection.ViewCount(); ++view)
+        for (const ModelLine& line : lines) {
+            const ScreenPoint start = projection.Project(view, {line.Xn, line.Yn, line.Zn});
+            const ScreenPoint end = projection.Project(view, {line.Xk, line.Yk, line.Zk});
+            surface.MoveTo(start.x, start.y);
+            surface.LineTo(end.x, end.y);
+        }
 }
 
 void DrawModel(DrawingSurface& surface, const WireframeModel& model, Color lineColor)
@@ -28,10 +31,7 @@ void DrawModel(DrawingSurface& surface, const WireframeModel& model, Color lineC
     surface.TextOut(model.originX, static_cast<std::int64_t>(model.originY) - 110, projection->Title());
     projection->DrawAxes(surface);
     surface.SetPenColor(lineColor);
-    // View by view, so the orthogonal drawing is three passes over all lines.
-    for (int view = 0; view < projection->ViewCount(); ++view)
-        for (int i = 0; i < model.lineCount; ++i)
-            DrawLineInView(surface, *projection, view, model.Line(i));
+    DrawLines(surface, *projection, model.Lines(model.lineCount));
 }
 
 void DrawSelectedLine(DrawingSurface& surface, const WireframeModel& model, int lineIndex, Color color)
@@ -41,6 +41,6 @@ void DrawSelectedLine(DrawingSurface& surface, const WireframeModel& model, int 
         return;
     surface.SetPenColor(color);
     surface.SetPenWidth(3);
-    for (int view = 0; view < projection->ViewCount(); ++view)
-        DrawLineInView(surface, *projection, view, model.Line(lineIndex));
+    const ModelLine line = model.Line(lineIndex);
+    DrawLines(surface, *projection, std::span(&line, 1));
 }

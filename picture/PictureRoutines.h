@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Color.h"
+#include "ModelLine.h"
+
+#include <span>
 
 class DrawingSurface;
 class Projection;
-struct ModelLine;
 struct WireframeModel;
 
 // Fills the whole surface with the window's background colour.
@@ -16,5 +18,6 @@ void DrawModel(DrawingSurface& surface, const WireframeModel& model, Color lineC
 // One line again, three pixels wide, over a picture that DrawModel has drawn.
 void DrawSelectedLine(DrawingSurface& surface, const WireframeModel& model, int lineIndex, Color color);
 
-// One line in one view of a projection, with the surface's current pen.
-void DrawLineInView(DrawingSurface& surface, const Projection& projection, int view, const ModelLine& line);
+// Every line in every view of the projection, with the surface's current pen:
+// view by view, so the orthogonal drawing is three passes over the lines.
+void DrawLines(DrawingSurface& surface, const Projection& projection, std::span<const ModelLine> lines);

@@ -15,22 +15,20 @@ std::string At(ModelFileScanner::Position where)
 
 } // namespace
 
-std::vector<ModelWarning> CheckModel(const WireframeModel& model, const ModelFileReport& report,
-                                     const std::vector<ModelFileScanner::Position>& groupStarts)
+std::vector<ModelWarning> CheckModel(const WireframeModel& model, const ModelFileReport& report)
 {
     std::vector<ModelWarning> warnings;
-    const auto startOf = [&](int i) {
-        return i < static_cast<int>(groupStarts.size()) ? groupStarts[i] : ModelFileScanner::Position{0, 0};
-    };
+    // One start for each line the file filled.
+    const std::vector<ModelFileScanner::Position>& starts = report.groupStarts;
     std::map<Segment, int> firstLine;
-    for (int i = 0; i < report.groupsRead && i < WireframeModel::kCapacity; ++i) {
+    for (int i = 0; i < static_cast<int>(starts.size()); ++i) {
         const Segment segment(model.Line(i));
         if (segment.IsPoint())
-            warnings.push_back({startOf(i), "zero-length segment (model line " + std::to_string(i) + ")"});
+            warnings.push_back({starts[i], "zero-length segment (model line " + std::to_string(i) + ")"});
         const auto [earlier, first] = firstLine.emplace(segment, i);
         if (!first)
-            warnings.push_back({startOf(i), "the same segment as at " + At(startOf(earlier->second)) + " (model lines "
-                                                + std::to_string(earlier->second) + " and " + std::to_string(i) + ")"});
+            warnings.push_back({starts[i], "the same segment as at " + At(starts[earlier->second]) + " (model lines "
+                                               + std::to_string(earlier->second) + " and " + std::to_string(i) + ")"});
     }
     if (report.moreThanCapacity)
         warnings.push_back(

@@ -14,13 +14,9 @@ struct ModelWarning {
     ModelFileScanner::Position where;
     std::string text;
 
-    bool operator==(const ModelWarning& other) const
-    {
-        return where.line == other.where.line && where.column == other.where.column && text == other.text;
-    }
+    bool operator==(const ModelWarning&) const = default;
 };
 
 // Segments of zero length, the same segment twice (either way round), and
-// content past the 50th line; groupStarts[i] is where line i begins.
-std::vector<ModelWarning> CheckModel(const WireframeModel& model, const ModelFileReport& report,
-                                     const std::vector<ModelFileScanner::Position>& groupStarts);
+// content past the 50th line, each at the place the report gives for it.
+std::vector<ModelWarning> CheckModel(const WireframeModel& model, const ModelFileReport& report);

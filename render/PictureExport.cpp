@@ -1,5 +1,6 @@
 #include "PictureExport.h"
 
+#include "DrawingAreaLook.h"
 #include "PictureRenderer.h"
 #include "StudentPicture.h"
 #include "SvgSurface.h"
@@ -122,8 +123,8 @@ bool PictureExport::WriteSvg(const QString& path, const QString& title, const Wi
         painter.save();
         painter.translate(LeftOf(picture, i), 0);
         painter.setClipRect(QRect(QPoint(0, 0), picture));
-        SvgSurface surface(painter, picture.width(), picture.height(), renderer_.Font(), renderer_.ButtonFace(),
-                           renderer_.WindowText());
+        SvgSurface surface(painter, picture.width(), picture.height(), DrawingAreaLook::Font(),
+                           DrawingAreaLook::Background(), DrawingAreaLook::Text());
         WireframeModel shown = model;
         shown.viewKind = static_cast<int>(views[i]);
         DrawStudentPicture(surface, shown, comparison);

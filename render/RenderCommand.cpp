@@ -2,13 +2,12 @@
 
 #include "CsvWriter.h"
 #include "EditorFile.h"
-#include "GroupStarts.h"
+#include "ErrorMessage.h"
 #include "ModelChecks.h"
 #include "PictureExport.h"
 #include "PictureRenderer.h"
 #include "Progress.h"
 #include "RenderOptions.h"
-#include "ReportError.h"
 #include "ReportWriter.h"
 #include "WireframeModel.h"
 
@@ -50,8 +49,7 @@ FileResult RenderCommand::Load(const QString& file, WireframeModel& model)
     try {
         (void)EditorFile::Load(file);
     } catch (const std::exception& error) {
-        ReportError(dialogs_, nullptr, QString::fromStdString(error.what()));
-        result.unreadable = dialogs_.TakeMessages().value(0);
+        result.unreadable = ErrorMessageForDisplay(QString::fromStdString(error.what()));
         return result;
     }
     result.report = ReadModelFile(model, LocalName(file));
@@ -114,8 +112,7 @@ int RenderCommand::Run(const QStringList& arguments)
         FileResult result = Load(file, model);
         const bool read = !result.unreadable && result.report.problem != ModelFileReport::Problem::CannotOpen;
         if (read) {
-            result.warnings =
-                CheckModel(model, result.report, FindGroupStarts(LocalName(file), result.report.groupsRead));
+            result.warnings = CheckModel(model, result.report);
             if (referenceLines)
                 result.comparison.emplace(SegmentComparison::LinesOf(model, result.report.groupsRead), *referenceLines);
             result.writeErrors =

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "FileResult.h"
-#include "RecordingDialogs.h"
 
 #include <QString>
 #include <QStringList>
@@ -38,5 +37,4 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     bool errIsTerminal_;
-    RecordingDialogs dialogs_;
 };

@@ -3,6 +3,7 @@
 #include "Segment.h"
 #include "WireframeModel.h"
 
+#include <algorithm>
 #include <set>
 
 SegmentComparison::SegmentComparison(const std::vector<ModelLine>& student, const std::vector<ModelLine>& reference)
@@ -30,8 +31,5 @@ SegmentComparison::SegmentComparison(const std::vector<ModelLine>& student, cons
 
 std::vector<ModelLine> SegmentComparison::LinesOf(const WireframeModel& model, int count)
 {
-    std::vector<ModelLine> lines;
-    for (int i = 0; i < count && i < WireframeModel::kCapacity; ++i)
-        lines.push_back(model.Line(i));
-    return lines;
+    return model.Lines(std::min(count, WireframeModel::kCapacity));
 }

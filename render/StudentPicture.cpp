@@ -6,7 +6,9 @@
 #include "SegmentComparison.h"
 #include "WireframeModel.h"
 
+#include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -16,18 +18,16 @@ constexpr int kLegendSample = 16;
 // The sample line runs through the middle of the title font's text.
 constexpr int kSampleDrop = 7;
 
-// Each line in every view of the model's projection, one pixel wide.
-template <typename Lines, typename LineOf>
-void DrawLines(DrawingSurface& surface, const WireframeModel& model, Color color, const Lines& lines, LineOf lineOf)
+// The lines in every view of the model's projection, one pixel wide.
+void DrawMarkedLines(DrawingSurface& surface, const WireframeModel& model, Color color,
+                     std::span<const ModelLine> lines)
 {
     const auto projection = MakeProjection(model);
     if (!projection)
         return;
     surface.SetPenColor(color);
     surface.SetPenWidth(1);
-    for (int view = 0; view < projection->ViewCount(); ++view)
-        for (const auto& line : lines)
-            DrawLineInView(surface, *projection, view, lineOf(line));
+    DrawLines(surface, *projection, lines);
 }
 
 void DrawLegend(DrawingSurface& surface, const SegmentComparison& comparison)
@@ -63,9 +63,11 @@ void DrawStudentPicture(DrawingSurface& surface, const WireframeModel& model, co
     }
     // The missing lines go under the student's picture: where one coincides
     // with a line the student drew, in some view, that view shows it drawn.
-    DrawLines(surface, model, kMissingLineColor, comparison->MissingLines(),
-              [](const ModelLine& line) { return line; });
+    DrawMarkedLines(surface, model, kMissingLineColor, comparison->MissingLines());
     DrawModel(surface, model, kLineColor);
-    DrawLines(surface, model, kExtraLineColor, comparison->ExtraLines(), [&](int i) { return model.Line(i); });
+    std::vector<ModelLine> extra;
+    for (const int i : comparison->ExtraLines())
+        extra.push_back(model.Line(i));
+    DrawMarkedLines(surface, model, kExtraLineColor, extra);
     DrawLegend(surface, *comparison);
 }

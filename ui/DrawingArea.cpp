@@ -1,5 +1,7 @@
 #include "DrawingArea.h"
 
+#include "DrawingAreaLook.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -12,13 +14,13 @@ DrawingArea::DrawingArea(QWidget* parent) : QWidget(parent)
 QImageSurface DrawingArea::Surface()
 {
     GrowImage(size());
-    return QImageSurface(image_, font(), palette().color(QPalette::Button), palette().color(QPalette::WindowText));
+    return DrawingAreaLook::SurfaceOver(image_);
 }
 
 void DrawingArea::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), palette().color(QPalette::Button));
+    painter.fillRect(event->rect(), DrawingAreaLook::Background());
     painter.drawImage(event->rect(), image_, event->rect());
 }
 
@@ -36,7 +38,7 @@ void DrawingArea::GrowImage(QSize size)
     if (grown == image_.size())
         return;
     QImage larger(grown, QImage::Format_RGB32);
-    larger.fill(palette().color(QPalette::Button));
+    larger.fill(DrawingAreaLook::Background());
     QPainter painter(&larger);
     painter.drawImage(0, 0, image_);
     painter.end();

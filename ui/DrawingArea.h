@@ -7,7 +7,8 @@
 
 // The main window's client area below the menu bar. Pictures are drawn into an
 // off-screen image, which paintEvent only copies, so a covered, minimised or
-// resized window keeps its picture.
+// resized window keeps its picture. Font and colours are DrawingAreaLook's,
+// which wireframe-render draws with too.
 class DrawingArea : public QWidget {
     Q_OBJECT
 

@@ -1,11 +1,9 @@
 #include "ReportError.h"
 
+#include "ErrorMessage.h"
 #include "UserDialogs.h"
 
 void ReportError(UserDialogs& dialogs, QWidget* parent, const QString& text)
 {
-    QString shown = text;
-    if (!shown.isEmpty() && shown.back().unicode() > u'.')
-        shown += u'.';
-    dialogs.ShowMessage(parent, kApplicationTitle, shown, MessageIcon::Error);
+    dialogs.ShowMessage(parent, kApplicationTitle, ErrorMessageForDisplay(text), MessageIcon::Error);
 }

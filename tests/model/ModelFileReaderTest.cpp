@@ -1,19 +1,28 @@
 #include "ModelFileReader.h"
+#include "FileBytes.h"
 #include "WireframeModel.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
+#include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+// Readable failures: "3:4" rather than the bytes of a Position.
+void PrintTo(const ModelFileScanner::Position& where, std::ostream* out)
+{
+    *out << where.line << ':' << where.column;
+}
+
 namespace {
 
 namespace fs = std::filesystem;
 using Problem = ModelFileReport::Problem;
+using Position = ModelFileScanner::Position;
 
 // Every line starts with this, so that a line the reader must leave alone
 // shows whether it did.
@@ -43,6 +52,15 @@ std::string NumberedGroups(int count)
     return text;
 }
 
+// Where the groups of NumberedGroups begin: at the start of each line.
+std::vector<Position> NumberedStarts(int count)
+{
+    std::vector<Position> starts;
+    for (int i = 0; i < count; ++i)
+        starts.push_back({i + 1, 1});
+    return starts;
+}
+
 std::vector<std::pair<int, ModelLine>> NumberedLines(int count)
 {
     std::vector<std::pair<int, ModelLine>> lines;
@@ -66,6 +84,9 @@ struct ReaderCase {
     bool moreThanCapacity = false;
     std::string fileName = "model.txt";
     OnDisk onDisk = OnDisk::File;
+    // Where the groups read begin, for the cases that say; every case has
+    // one start for each group read.
+    std::optional<std::vector<Position>> groupStarts = std::nullopt;
 };
 
 std::ostream& operator<<(std::ostream& out, const ReaderCase& c)
@@ -79,7 +100,8 @@ const ReaderCase kCases[] = {
      .content = kDemoText,
      .lines = kDemoLines,
      .lastScanResult = 7,
-     .groupsRead = 6},
+     .groupsRead = 6,
+     .groupStarts = std::vector<Position>{{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}}},
     {.name = "DemoTextWithLineBreakAtTheEnd",
      .content = kDemoText + "\r\n",
      .lines = kDemoLines,
@@ -105,7 +127,8 @@ const ReaderCase kCases[] = {
      .groupsRead = 1,
      .problem = Problem::BadNumbers,
      .problemLine = 3,
-     .problemColumn = 4},
+     .problemColumn = 4,
+     .groupStarts = std::vector<Position>{{1, 1}}},
     {.name = "LetterAsFourthItemAfterCrLf",
      .content = "0 1 2 3 4 5 6\r\n1 1 2 x 4 5 6\r\n",
      .lines = {{0, {1, 2, 3, 4, 5, 6}}, {1, {1, 2, -7, -7, -7, -7}}},
@@ -134,7 +157,8 @@ const ReaderCase kCases[] = {
      .content = "0 1 2\n3 4 5 6 1 6 5 4\n3 2 1\n",
      .lines = {{0, {1, 2, 3, 4, 5, 6}}, {1, {6, 5, 4, 3, 2, 1}}},
      .lastScanResult = -1,
-     .groupsRead = 2},
+     .groupsRead = 2,
+     .groupStarts = std::vector<Position>{{1, 1}, {2, 9}}},
     {.name = "ThirtyTwoBitLimitsAndSigns",
      .content = "+0 -2147483648 2147483647 -0 +5 -5 250",
      .lines = {{0, {-2147483647 - 1, 2147483647, 0, 5, -5, 250}}},
@@ -180,7 +204,8 @@ const ReaderCase kCases[] = {
      .groupsRead = 50,
      .problemLine = 51,
      .problemColumn = 1,
-     .moreThanCapacity = true},
+     .moreThanCapacity = true,
+     .groupStarts = NumberedStarts(50)},
     {.name = "AnythingAfterFiftyGroupsCounts",
      .content = NumberedGroups(50) + "\n   x",
      .lines = NumberedLines(50),
@@ -232,7 +257,7 @@ TEST_P(ModelFileReaderTest, ReadsTheGroupsAndReportsWhatHappened)
 {
     const ReaderCase& c = GetParam();
     if (c.onDisk == OnDisk::File)
-        std::ofstream(c.fileName, std::ios::binary) << c.content;
+        WriteBytes(QString::fromStdString(c.fileName), QByteArray::fromStdString(c.content));
     if (c.onDisk == OnDisk::Folder)
         fs::create_directory(c.fileName);
 
@@ -248,6 +273,10 @@ TEST_P(ModelFileReaderTest, ReadsTheGroupsAndReportsWhatHappened)
     EXPECT_EQ(report.moreThanCapacity, c.moreThanCapacity);
     EXPECT_EQ(report.problemLine, c.problemLine);
     EXPECT_EQ(report.problemColumn, c.problemColumn);
+    EXPECT_EQ(report.groupStarts.size(), static_cast<std::size_t>(c.groupsRead));
+    if (c.groupStarts) {
+        EXPECT_EQ(report.groupStarts, *c.groupStarts);
+    }
 
     std::vector<ModelLine> expected(WireframeModel::kCapacity, kUntouched);
     for (const auto& [index, line] : c.lines)

@@ -152,12 +152,16 @@ TEST(QImageSurface, TextOutFillsTheTextBoxWithTheBrushFromTheCorner)
     EXPECT_NE(picture.Where([](QRgb c) { return c != kFace && c != kYellow; }), Pixels{});
 }
 
-TEST(QImageSurface, OnePixelLinesLeaveOutTheirEndPixel)
+// One-pixel lines come from our rasteriser and leave out their end pixel;
+// three-pixel lines come from QPainter with round caps, and the pixels around
+// their ends are the ones it puts there.
+TEST(QImageSurface, LinesPutExactlyTheirPixels)
 {
     struct Case {
         const char* name;
         std::int64_t x0, y0, x1, y1;
         Pixels expected;
+        int width = 1;
     };
     const Case cases[] = {
         {"to the right", 10, 10, 20, 10, Row(10, 10, 20)},
@@ -172,12 +176,22 @@ TEST(QImageSurface, OnePixelLinesLeaveOutTheirEndPixel)
         // x = 200 + 0.4 (y - 60).
         {"steep", 200, 60, 202, 65, {{200, 60}, {200, 61}, {201, 62}, {201, 63}, {202, 64}}},
         {"a single point", 50, 50, 50, 50, {}},
+        // y = x / 2 passes halfway between two rows at x = 1 and x = 3: the
+        // halves go to the row below, whichever way the line runs.
+        {"exact halves", 0, 0, 4, 2, {{0, 0}, {1, 1}, {2, 1}, {3, 2}}},
+        {"exact halves backwards", 4, 2, 0, 0, {{4, 2}, {3, 2}, {2, 1}, {1, 1}}},
+        // On two of its three rows or columns the wide pen reaches one pixel
+        // before the start and takes in the end pixel; on the third it runs
+        // from the start to the pixel before the end. No length, no pixels.
+        {"three wide to the right", 10, 10, 20, 10, Join(Join(Row(9, 9, 21), Row(10, 9, 21)), Row(11, 10, 20)), 3},
+        {"three wide down", 30, 5, 30, 9, Join(Join(Column(29, 4, 10), Column(30, 4, 10)), Column(31, 5, 9)), 3},
+        {"three wide single point", 50, 50, 50, 50, {}, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Picture picture;
         picture.Surface().SetPenColor(kLineColor);
-        picture.Surface().SetPenWidth(1);
+        picture.Surface().SetPenWidth(c.width);
         picture.Surface().MoveTo(c.x0, c.y0);
         picture.Surface().LineTo(c.x1, c.y1);
         EXPECT_EQ(picture.Of(kRed), c.expected);

@@ -15,11 +15,13 @@ const QByteArray kReference = " 0 10 10  0 50 10  0\r\n"
                               " 1 10 20  0 50 20  0\r\n"
                               " 2 10 30  5 50 30  5\r\n"
                               " 3 10 40  0 50 40  0\r\n";
-// Another order, other numbers N, and B the other way round.
+// Another order, other numbers N, B the other way round, and B again the
+// reference's way round, which counts once.
 const QByteArray kStudent = " 7 10 30  5 50 30  5\r\n"
                             " 3 50 20  0 10 20  0\r\n"
                             " 9 10 50  0 50 50  0\r\n"
-                            " 1 10 10  0 50 10  0\r\n";
+                            " 1 10 10  0 50 10  0\r\n"
+                            " 4 10 20  0 50 20  0\r\n";
 
 QRgb PlanPixel(const QImage& picture, int y)
 {
@@ -47,14 +49,15 @@ TEST_F(ComparisonTest, CountsAndMarksMatchedMissingAndExtraSegments)
     EXPECT_EQ(run.status, 1);
     const QString badNumbers =
         u"Проблема с вводом строк из 7 чисел типа Integer из исходного файла. (line 1, column 1)"_s;
-    EXPECT_EQ(QString::fromStdString(run.out), student + u": 4 lines; matched 3, missing 1, extra 1\n"_s + broken
-                                                   + u": 0 lines; matched 0, missing 4, extra 0; problem: "_s
-                                                   + badNumbers + u'\n' + missing
-                                                   + u": 0 lines; problem: Cannot open file "_s + missing + u".\n"_s);
-    EXPECT_EQ(QString::fromUtf8(Read(csv)), u"file,lines,problem,matched,missing,extra\r\n"_s + u'"' + student
-                                                + u"\",4,,3,1,1\r\n"_s + broken + u",0,\""_s + badNumbers
-                                                + u"\",0,4,0\r\n"_s + missing + u",0,Cannot open file "_s + missing
-                                                + u".,,,\r\n"_s);
+    EXPECT_EQ(QString::fromStdString(run.out),
+              student + u": 5 lines; matched 3, missing 1, extra 1\n"_s + student
+                  + u":5:2: warning: the same segment as at 2:2 (model lines 1 and 4)\n"_s + broken
+                  + u": 0 lines; matched 0, missing 4, extra 0; problem: "_s + badNumbers + u'\n' + missing
+                  + u": 0 lines; problem: Cannot open file "_s + missing + u".\n"_s);
+    EXPECT_EQ(QString::fromUtf8(ReadBytes(csv)), u"file,lines,problem,matched,missing,extra\r\n"_s + u'"' + student
+                                                     + u"\",5,,3,1,1\r\n"_s + broken + u",0,\""_s + badNumbers
+                                                     + u"\",0,4,0\r\n"_s + missing + u",0,Cannot open file "_s + missing
+                                                     + u".,,,\r\n"_s);
 
     const QImage picture(Path(u"out/anna, group 2-orto.png"_s));
     ASSERT_FALSE(picture.isNull());

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QFile>
+#include "FileBytes.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -11,21 +12,12 @@ class ModelFolder : public ::testing::Test {
 protected:
     QString Path(const QString& name) const { return folder_.filePath(name); }
 
+    // Returns the file's path.
     QString Write(const QString& name, const QByteArray& bytes) const
     {
         const QString path = Path(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-        EXPECT_EQ(file.write(bytes), bytes.size());
+        WriteBytes(path, bytes);
         return path;
-    }
-
-    static QByteArray Read(const QString& path)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return "<cannot read>";
-        return file.readAll();
     }
 
 private:

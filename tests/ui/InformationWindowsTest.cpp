@@ -138,7 +138,7 @@ TEST_P(InformationWindowTest, CloseBoxHidesWithoutEndingTheProgram)
 INSTANTIATE_TEST_SUITE_P(Windows, InformationWindowTest, ::testing::ValuesIn(windowCases),
                          [](const auto& param) { return std::string(param.param.label); });
 
-TEST(TForm2Test, HelpTextKeepsItsTwentyFiveLinesAndTheirTrailingSpaces)
+TEST(AboutWindowTest, HelpTextKeepsItsTwentyFiveLinesAndTheirTrailingSpaces)
 {
     AboutWindow form;
     const auto* memo = form.findChild<QPlainTextEdit*>("Memo1");
@@ -153,7 +153,7 @@ TEST(TForm2Test, HelpTextKeepsItsTwentyFiveLinesAndTheirTrailingSpaces)
     EXPECT_EQ(form.findChild<QPushButton*>("Button1")->text(), "Ok");
 }
 
-TEST(TForm3Test, NamesTheProgramShowsThePictureAndGivesNoPersonalAddress)
+TEST(AuthorWindowTest, NamesTheProgramShowsThePictureAndGivesNoPersonalAddress)
 {
     AuthorWindow form;
     const QString text = form.findChild<QPlainTextEdit*>("Memo1")->toPlainText();

@@ -1,6 +1,7 @@
 #include "IntegerConversion.h"
 
 #include "CommandError.h"
+#include "ErrorTexts.h"
 
 #include <limits>
 
@@ -34,5 +35,5 @@ std::int32_t StrToInt(const QString& text)
 {
     if (const auto value = TryStrToInt(text))
         return *value;
-    throw CommandError(QStringLiteral("'%1' is not a valid integer value").arg(text).toStdString());
+    throw CommandError(ErrorTexts::NotAValidInteger(text));
 }

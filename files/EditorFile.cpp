@@ -2,6 +2,7 @@
 
 #include "CommandError.h"
 #include "Cp1251.h"
+#include "ErrorTexts.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -18,25 +19,20 @@ QString WithLineFeeds(QString text)
     return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
 }
 
-CommandError CannotCreate(const QString& fileName)
-{
-    return CommandError("Cannot create file " + fileName.toStdString());
-}
-
 } // namespace
 
 EditorText EditorFile::Load(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw CommandError("Cannot open file " + fileName.toStdString());
+        throw CommandError(ErrorTexts::CannotOpenFile(fileName));
     // One byte more than fits tells a full editor from an overfull one,
     // also for files whose size is not known in advance.
     const QByteArray bytes = file.read(kEditorCapacity + 1);
     if (file.error() != QFileDevice::NoError)
-        throw CommandError("Cannot open file " + fileName.toStdString());
+        throw CommandError(ErrorTexts::CannotOpenFile(fileName));
     if (bytes.size() > kEditorCapacity)
-        throw CommandError("Text exceeds memo capacity");
+        throw CommandError(ErrorTexts::kTextExceedsEditorCapacity);
 
     QStringDecoder utf8(QStringConverter::Utf8, kUtf8Flags);
     QString text = utf8(bytes);
@@ -62,8 +58,8 @@ TextEncoding EditorFile::Save(const QString& fileName, const QString& text, Text
     // old file alone.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw CannotCreate(fileName);
+        throw CommandError(ErrorTexts::CannotCreateFile(fileName));
     if (file.write(bytes) != bytes.size() || !file.commit())
-        throw CannotCreate(fileName);
+        throw CommandError(ErrorTexts::CannotCreateFile(fileName));
     return encoding;
 }

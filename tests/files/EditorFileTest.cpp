@@ -1,5 +1,6 @@
 #include "EditorFile.h"
 #include "CommandError.h"
+#include "FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,21 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<cannot read>";
-    return file.readAll();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // Bytes 0x00..0xFF except CR and LF, in one line.
 QByteArray EveryByteButLineBreaks()

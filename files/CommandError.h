@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-// A command that cannot go on throws this; the handler at the edge of the Qt
-// signal that started the command shows the text with ReportError.
+// A command that cannot go on throws this, with one of the ErrorTexts; the
+// handler where the command started shows the text to the user.
 class CommandError : public std::runtime_error {
 public:
     explicit CommandError(const std::string& text) : std::runtime_error(text) {}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The text of an error that ended a command, as the user is shown it: a text
+// that ends in a character above "." (a letter, a digit) gets a full stop;
+// one ending in "." or ")" stays as it is.
+QString ErrorMessageForDisplay(const QString& text);

@@ -1,0 +1,30 @@
+#include "DrawingAreaLook.h"
+
+#include "ProgramFont.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace DrawingAreaLook {
+
+QFont Font()
+{
+    return ProgramFont().resolve(QGuiApplication::font());
+}
+
+QColor Background()
+{
+    return QGuiApplication::palette().color(QPalette::Button);
+}
+
+QColor Text()
+{
+    return QGuiApplication::palette().color(QPalette::WindowText);
+}
+
+QImageSurface SurfaceOver(QImage& image)
+{
+    return QImageSurface(image, Font(), Background(), Text());
+}
+
+} // namespace DrawingAreaLook
