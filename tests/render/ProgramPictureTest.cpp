@@ -1,4 +1,4 @@
-#include "../ui/WorkingFolderFixture.h"
+#include "WindowTest.h"
 
 #include "PictureExport.h"
 #include "RenderRun.h"
@@ -24,11 +24,11 @@ struct View {
 
 const View kViews[] = {{u"orto"_s, 0}, {u"iso"_s, 1}, {u"dim"_s, 2}};
 
-class ProgramPictureTest : public WorkingFolderFixture {
+class ProgramPictureTest : public WindowTest {
 protected:
     void SetUp() override
     {
-        WorkingFolderFixture::SetUp();
+        WindowTest::SetUp();
         model = Path(u"student.txt"_s);
         WriteBytes(model, kModel);
         currentFileName = QFile::encodeName(model).toStdString();
@@ -38,10 +38,10 @@ protected:
     QImage ProgramPicture(int kind)
     {
         const char* viewItems[] = {"N15", "N16", "N17"};
-        Trigger(viewItems[kind]);
-        Trigger("N9");
+        user.Choose(viewItems[kind]);
+        user.Choose("N9");
         EXPECT_TRUE(dialogs.messages.empty());
-        return Picture();
+        return user.Picture();
     }
 
     QImage Rendered(const QStringList& options, const QString& picture)
@@ -60,7 +60,7 @@ TEST_F(ProgramPictureTest, EveryViewIsThePictureOfShowAllLines)
         SCOPED_TRACE(view.name.toStdString());
         const QImage program = ProgramPicture(view.kind);
         const QImage rendered = Rendered({u"--view"_s, view.name}, u"student-"_s + view.name + u".png"_s);
-        ASSERT_GT(CountPixels(kRed), 300);
+        ASSERT_GT(user.CountPixels(kRed), 300);
         ASSERT_EQ(rendered.size(), program.size());
         EXPECT_TRUE(rendered == program.convertToFormat(QImage::Format_RGB32));
     }
@@ -76,7 +76,7 @@ TEST_F(ProgramPictureTest, TheSheetHoldsTheThreeViewsLeftToRight)
         EXPECT_TRUE(sheet.copy(left, 0, program.width(), program.height())
                     == program.convertToFormat(QImage::Format_RGB32));
     }
-    EXPECT_EQ(sheet.width(), 3 * Picture().width() + 2 * PictureExport::kSheetGap);
+    EXPECT_EQ(sheet.width(), 3 * user.Picture().width() + 2 * PictureExport::kSheetGap);
 }
 
 // Drawn back at the picture's size, the SVG has its lines where the PNG has

@@ -1,4 +1,4 @@
-#include "WorkingFolderFixture.h"
+#include "WindowTest.h"
 
 #include "AboutWindow.h"
 #include "AuthorWindow.h"
@@ -26,7 +26,7 @@ const QPoint kPyramidInViews[] = {{380, 210}, {380, 180}, {425, 200}};
 // The first corner, (40,10,0), in the isometric view.
 constexpr QPoint kCornerInIsometricView(378, 220);
 
-class DemoTest : public WorkingFolderFixture {
+class DemoTest : public WindowTest {
 protected:
     void CopyDemoFile() const
     {
@@ -35,34 +35,37 @@ protected:
         ASSERT_TRUE(QFile::copy(shipped, Path(u"demo1.txt"_s))) << shipped.toStdString();
     }
 
-    QFrame* Panel(const char* name) const { return Child<QFrame>(name); }
-    QString BoxText(int number) const { return Child<QLineEdit>(("Edit" + std::to_string(number)).c_str())->text(); }
+    QFrame* Panel(const char* name) const { return user.Find<QFrame>(name); }
+    QString BoxText(int number) const
+    {
+        return user.Find<QLineEdit>(("Edit" + std::to_string(number)).c_str())->text();
+    }
 };
 
 TEST_F(DemoTest, OpensBothPanelsAndDrawsThePyramid)
 {
     CopyDemoFile();
-    Child<QSpinBox>("CSpinEdit1")->setValue(3);
+    user.Find<QSpinBox>("CSpinEdit1")->setValue(3);
 
-    Click("SpeedButton7");
+    user.Click("SpeedButton7");
 
     EXPECT_TRUE(Panel("Panel1")->isVisible());
     EXPECT_TRUE(Panel("Panel2")->isVisible());
-    EXPECT_EQ(StatusText(), u"demo1.txt"_s);
-    EXPECT_EQ(Memo()->toPlainText(), kDemonstrationLines.join(u'\n'));
-    EXPECT_EQ(Child<QSpinBox>("CSpinEdit1")->value(), 0);
+    EXPECT_EQ(user.StatusText(), u"demo1.txt"_s);
+    EXPECT_EQ(user.Editor()->toPlainText(), kDemonstrationLines.join(u'\n'));
+    EXPECT_EQ(user.Find<QSpinBox>("CSpinEdit1")->value(), 0);
     const QStringList boxes = {BoxText(1), BoxText(2), BoxText(3), BoxText(4), BoxText(5), BoxText(6)};
     EXPECT_EQ(boxes, QStringList({u"40"_s, u"0"_s, u"10"_s, u"10"_s, u"0"_s, u"0"_s}));
     for (const QPoint& point : kPyramidInViews)
-        EXPECT_EQ(Pixel(point.x(), point.y()), kRed) << point.x() << ", " << point.y();
+        EXPECT_EQ(user.Pixel(point.x(), point.y()), kRed) << point.x() << ", " << point.y();
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(DemoTest, SecondDemoHidesThePanelsTheFirstShowed)
 {
     CopyDemoFile();
-    Click("SpeedButton7");
-    Click("SpeedButton7");
+    user.Click("SpeedButton7");
+    user.Click("SpeedButton7");
 
     EXPECT_TRUE(Panel("Panel1")->isHidden());
     EXPECT_TRUE(Panel("Panel2")->isHidden());
@@ -71,30 +74,30 @@ TEST_F(DemoTest, SecondDemoHidesThePanelsTheFirstShowed)
 TEST_F(DemoTest, KeepsTheChosenView)
 {
     CopyDemoFile();
-    Trigger("N16");
+    user.Choose("N16");
 
-    Click("SpeedButton7");
+    user.Click("SpeedButton7");
 
     EXPECT_EQ(form->model().viewKind, 1);
-    EXPECT_EQ(Pixel(kCornerInIsometricView.x(), kCornerInIsometricView.y()), kRed);
-    EXPECT_NE(Pixel(kPyramidInViews[0].x(), kPyramidInViews[0].y()), kRed);
+    EXPECT_EQ(user.Pixel(kCornerInIsometricView.x(), kCornerInIsometricView.y()), kRed);
+    EXPECT_NE(user.Pixel(kPyramidInViews[0].x(), kPyramidInViews[0].y()), kRed);
 }
 
 TEST_F(DemoTest, WithoutDemoFileReportsItAndSaveWritesTheExample)
 {
-    Click("SpeedButton7");
+    user.Click("SpeedButton7");
 
-    EXPECT_EQ(Pixel(450, 200), kBlue);
-    EXPECT_EQ(CountPixels(kRed), 0);
+    EXPECT_EQ(user.Pixel(450, 200), kBlue);
+    EXPECT_EQ(user.CountPixels(kRed), 0);
     ExpectOnlyMessage(kApplicationTitle, u"Cannot open file demo1.txt."_s, MessageIcon::Error);
-    EXPECT_EQ(Memo()->toPlainText(), kDemonstrationLines.join(u'\n'));
+    EXPECT_EQ(user.Editor()->toPlainText(), kDemonstrationLines.join(u'\n'));
     EXPECT_EQ(currentFileName, "demo1.txt");
 
-    Trigger("N4");
+    user.Choose("N4");
     EXPECT_EQ(ReadBytes(Path(u"demo1.txt"_s)), kDemonstrationLines.join(u"\r\n"_s).toUtf8());
-    Trigger("N9");
+    user.Choose("N9");
     for (const QPoint& point : kPyramidInViews)
-        EXPECT_EQ(Pixel(point.x(), point.y()), kRed) << point.x() << ", " << point.y();
+        EXPECT_EQ(user.Pixel(point.x(), point.y()), kRed) << point.x() << ", " << point.y();
     EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
@@ -104,17 +107,17 @@ TEST_F(DemoTest, InformationCommandsShowTheirWindows)
     EXPECT_EQ(form->findChild<AboutWindow*>(), nullptr);
     EXPECT_EQ(form->findChild<AuthorWindow*>(), nullptr);
 
-    Trigger("N21");
-    auto* about = Child<AboutWindow>("Form2");
+    user.Choose("N21");
+    auto* about = user.Find<AboutWindow>("Form2");
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
     about->hide();
-    Click("SpeedButton6");
-    EXPECT_EQ(Child<AboutWindow>("Form2"), about);
+    user.Click("SpeedButton6");
+    EXPECT_EQ(user.Find<AboutWindow>("Form2"), about);
     EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(form->findChild<AuthorWindow*>(), nullptr);
-    Trigger("N22");
-    auto* aboutAuthor = Child<AuthorWindow>("Form3");
+    user.Choose("N22");
+    auto* aboutAuthor = user.Find<AuthorWindow>("Form3");
     ASSERT_NE(aboutAuthor, nullptr);
     EXPECT_TRUE(aboutAuthor->isVisible());
 }

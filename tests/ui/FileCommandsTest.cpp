@@ -1,4 +1,4 @@
-#include "WorkingFolderFixture.h"
+#include "WindowTest.h"
 
 #include "ModelFileReader.h"
 #include "ReportError.h"
@@ -25,22 +25,19 @@ const QString kLine1 = u" 1  0 10  0 20 40  0"_s;
 constexpr QPoint kLine0InPlan(380, 210);
 constexpr QPoint kLine1InSideView(430, 200);
 
-class FileCommandsTest : public WorkingFolderFixture {
+class FileCommandsTest : public WindowTest {
 protected:
     QString CannotOpen(const QString& name) const { return "Cannot open file " + name + "."; }
 
     void OpenScripted(const QString& path)
     {
         dialogs.fileAnswers.push_back(path);
-        Trigger("N3");
+        user.Choose("N3");
     }
-
-    QSpinBox* Selector() const { return Child<QSpinBox>("CSpinEdit1"); }
-    QLineEdit* Box(int number) const { return Child<QLineEdit>(("Edit" + std::to_string(number)).c_str()); }
 
     void TypeIntoBox(int number, const QString& text) const
     {
-        QLineEdit* box = Box(number);
+        QLineEdit* box = user.Box(number);
         box->selectAll();
         QTest::keyClicks(box, text);
     }
@@ -51,32 +48,32 @@ TEST_F(FileCommandsTest, ToolbarButtonsRunNewOpenSaveAndShowAllLines)
     const QString path = Path(u"a.txt"_s);
     WriteBytes(path, kLine0.toUtf8());
 
-    Click("SpeedButton1");
+    user.Click("SpeedButton1");
     EXPECT_EQ(ReadBytes(Path(u"noname.txt"_s)), QByteArray());
-    EXPECT_EQ(StatusText(), u"noname.txt"_s);
+    EXPECT_EQ(user.StatusText(), u"noname.txt"_s);
 
     dialogs.fileAnswers.push_back(path);
-    Click("SpeedButton2");
+    user.Click("SpeedButton2");
     EXPECT_EQ(dialogs.fileDialogs.size(), 1u);
-    EXPECT_EQ(StatusText(), path);
-    EXPECT_EQ(Memo()->toPlainText(), kLine0);
+    EXPECT_EQ(user.StatusText(), path);
+    EXPECT_EQ(user.Editor()->toPlainText(), kLine0);
 
-    Type(u"\n"_s + kLine1);
-    Click("SpeedButton3");
+    user.TypeInEditor(u"\n"_s + kLine1);
+    user.Click("SpeedButton3");
     EXPECT_EQ(ReadBytes(path), (kLine0 + "\r\n" + kLine1).toUtf8());
 
-    Click("SpeedButton4");
-    EXPECT_EQ(Pixel(kLine0InPlan.x(), kLine0InPlan.y()), kRed);
-    EXPECT_EQ(Pixel(kLine1InSideView.x(), kLine1InSideView.y()), kRed);
+    user.Click("SpeedButton4");
+    EXPECT_EQ(user.Pixel(kLine0InPlan.x(), kLine0InPlan.y()), kRed);
+    EXPECT_EQ(user.Pixel(kLine1InSideView.x(), kLine1InSideView.y()), kRed);
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(FileCommandsTest, MenuItemAndToolbarButtonToggleTheEditorPanel)
 {
-    auto* panel = Child<QFrame>("Panel2");
+    auto* panel = user.Find<QFrame>("Panel2");
     ASSERT_TRUE(panel->isHidden());
-    for (const auto& toggle : {std::function<void()>([this] { Trigger("Bce1"); }),
-                               std::function<void()>([this] { Click("SpeedButton8"); })}) {
+    for (const auto& toggle : {std::function<void()>([this] { user.Choose("Bce1"); }),
+                               std::function<void()>([this] { user.Click("SpeedButton8"); })}) {
         toggle();
         EXPECT_TRUE(panel->isVisible());
         toggle();
@@ -89,24 +86,24 @@ TEST_F(FileCommandsTest, NewEmptiesEditorAndFileButKeepsTheModel)
     WriteBytes(Path(u"noname.txt"_s), "left over");
     WriteBytes(Path(u"a.txt"_s), (kLine0 + "\r\n" + kLine1).toUtf8());
     OpenScripted(Path(u"a.txt"_s));
-    Selector()->setValue(1);
+    user.Selector()->setValue(1);
     dialogs.yesNoAnswers.push_back(true);
 
-    Trigger("N2");
+    user.Choose("N2");
 
     ASSERT_EQ(dialogs.questions.size(), 1u);
     EXPECT_EQ(dialogs.questions[0].title, kApplicationTitle);
     EXPECT_EQ(dialogs.questions[0].text, u"Файл noname.txt не пуст. Очистить его?"_s);
 
-    EXPECT_EQ(Memo()->toPlainText(), QString());
+    EXPECT_EQ(user.Editor()->toPlainText(), QString());
     EXPECT_EQ(ReadBytes(Path(u"noname.txt"_s)), QByteArray());
-    EXPECT_EQ(StatusText(), u"noname.txt"_s);
+    EXPECT_EQ(user.StatusText(), u"noname.txt"_s);
     EXPECT_EQ(currentFileName, "noname.txt");
     EXPECT_EQ(form->model().Xn[0], 40);
     EXPECT_EQ(form->model().Yk[1], 40);
-    EXPECT_EQ(Selector()->value(), 0);
-    EXPECT_EQ(Box(1)->text(), u"40"_s);
-    EXPECT_EQ(Box(3)->text(), u"10"_s);
+    EXPECT_EQ(user.Selector()->value(), 0);
+    EXPECT_EQ(user.Box(1)->text(), u"40"_s);
+    EXPECT_EQ(user.Box(3)->text(), u"10"_s);
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -114,49 +111,49 @@ TEST_F(FileCommandsTest, NewEmptiesEditorAndFileButKeepsTheModel)
 // any other.
 TEST_F(FileCommandsTest, NewTypeSaveAndShowAllLinesDrawsTheFileNamedNoname)
 {
-    Trigger("N2");
-    Type(kLine0);
-    Trigger("N4");
+    user.Choose("N2");
+    user.TypeInEditor(kLine0);
+    user.Choose("N4");
     EXPECT_EQ(ReadBytes(Path(u"noname.txt"_s)), kLine0.toUtf8());
 
-    Trigger("N9");
+    user.Choose("N9");
 
     EXPECT_EQ(currentFileName, "noname.txt");
-    EXPECT_EQ(Memo()->toPlainText(), kLine0);
+    EXPECT_EQ(user.Editor()->toPlainText(), kLine0);
     EXPECT_EQ(form->model().Xn[0], 40);
-    EXPECT_EQ(Pixel(kLine0InPlan.x(), kLine0InPlan.y()), kRed);
+    EXPECT_EQ(user.Pixel(kLine0InPlan.x(), kLine0InPlan.y()), kRed);
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(FileCommandsTest, ShowAllLinesDropsUnsavedTyping)
 {
-    Trigger("N2");
-    Type(kLine0);
-    Trigger("N4");
-    Type(u"\n"_s + kLine1);
+    user.Choose("N2");
+    user.TypeInEditor(kLine0);
+    user.Choose("N4");
+    user.TypeInEditor(u"\n"_s + kLine1);
 
-    Trigger("N9");
+    user.Choose("N9");
 
-    EXPECT_EQ(Memo()->toPlainText(), kLine0);
+    EXPECT_EQ(user.Editor()->toPlainText(), kLine0);
     EXPECT_EQ(form->model().Xk[1], 0);
-    EXPECT_EQ(Pixel(kLine0InPlan.x(), kLine0InPlan.y()), kRed);
-    EXPECT_EQ(Pixel(kLine1InSideView.x(), kLine1InSideView.y()), kBlue);
+    EXPECT_EQ(user.Pixel(kLine0InPlan.x(), kLine0InPlan.y()), kRed);
+    EXPECT_EQ(user.Pixel(kLine1InSideView.x(), kLine1InSideView.y()), kBlue);
 }
 
 TEST_F(FileCommandsTest, OpenFillsEditorAndRereadsTheModelWithoutDrawing)
 {
     const QString path = Path(u"a.txt"_s);
     WriteBytes(path, (kLine0 + "\r\n" + kLine1 + "\r\n").toUtf8());
-    const QImage before = Picture();
+    const QImage before = user.Picture();
 
     OpenScripted(path);
 
-    EXPECT_EQ(StatusText(), path);
-    EXPECT_EQ(Memo()->toPlainText(), kLine0 + "\n" + kLine1 + "\n");
+    EXPECT_EQ(user.StatusText(), path);
+    EXPECT_EQ(user.Editor()->toPlainText(), kLine0 + "\n" + kLine1 + "\n");
     EXPECT_EQ(form->model().Xn[0], 40);
     EXPECT_EQ(form->model().Yk[1], 40);
-    EXPECT_EQ(Box(1)->text(), u"40"_s);
-    EXPECT_EQ(Picture(), before);
+    EXPECT_EQ(user.Box(1)->text(), u"40"_s);
+    EXPECT_EQ(user.Picture(), before);
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -165,17 +162,17 @@ TEST_F(FileCommandsTest, OpenThenCancelReloadsTheCurrentFile)
     const QString path = Path(u"a.txt"_s);
     WriteBytes(path, kLine0.toUtf8());
     OpenScripted(path);
-    Type(u"\n"_s + kLine1);
+    user.TypeInEditor(u"\n"_s + kLine1);
     TypeIntoBox(1, u"77"_s);
     ASSERT_EQ(form->model().Xn[0], 77);
 
-    Trigger("N3");
+    user.Choose("N3");
 
     EXPECT_EQ(dialogs.fileDialogs.size(), 2u);
-    EXPECT_EQ(StatusText(), path);
-    EXPECT_EQ(Memo()->toPlainText(), kLine0);
+    EXPECT_EQ(user.StatusText(), path);
+    EXPECT_EQ(user.Editor()->toPlainText(), kLine0);
     EXPECT_EQ(form->model().Xn[0], 40);
-    EXPECT_EQ(Box(1)->text(), u"40"_s);
+    EXPECT_EQ(user.Box(1)->text(), u"40"_s);
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -202,21 +199,21 @@ TEST_P(NewQuestionTest, AsksBeforeEmptyingAModelSavedAsNoname)
     const QString path = Path(u"a.txt"_s);
     WriteBytes(path, kLine0.toUtf8());
     OpenScripted(path);
-    Type(u"\n"_s + kLine1);
+    user.TypeInEditor(u"\n"_s + kLine1);
 
-    Trigger("N2");
+    user.Choose("N2");
 
     EXPECT_EQ(dialogs.questions.size(), state.asked ? 1u : 0u);
     if (state.asked) {
         // Нет: the command ends with nothing changed.
         EXPECT_EQ(ReadBytes(noname), *state.bytes);
-        EXPECT_EQ(Memo()->toPlainText(), kLine0 + "\n" + kLine1);
-        EXPECT_EQ(StatusText(), path);
+        EXPECT_EQ(user.Editor()->toPlainText(), kLine0 + "\n" + kLine1);
+        EXPECT_EQ(user.StatusText(), path);
         EXPECT_EQ(currentFileName, path.toStdString());
     } else {
         EXPECT_EQ(ReadBytes(noname), QByteArray());
-        EXPECT_EQ(Memo()->toPlainText(), QString());
-        EXPECT_EQ(StatusText(), u"noname.txt"_s);
+        EXPECT_EQ(user.Editor()->toPlainText(), QString());
+        EXPECT_EQ(user.StatusText(), u"noname.txt"_s);
     }
     EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -251,7 +248,7 @@ TEST_P(OpenFailureTest, ChangesNothingAndSaveKeepsTheFileThatFailed)
     OpenScripted(path);
     // The word is no number: the reader's message is not what this is about.
     dialogs.messages.clear();
-    const QString text = Memo()->toPlainText();
+    const QString text = user.Editor()->toPlainText();
     const QString failing = Path(u"failing.txt"_s);
     const QString message = GetParam().make(failing);
     const QByteArray failingBytes = QFileInfo(failing).isFile() ? ReadBytes(failing) : QByteArray();
@@ -260,10 +257,10 @@ TEST_P(OpenFailureTest, ChangesNothingAndSaveKeepsTheFileThatFailed)
 
     ExpectOnlyMessage(kApplicationTitle, message, MessageIcon::Error);
     EXPECT_EQ(currentFileName, path.toStdString());
-    EXPECT_EQ(StatusText(), path);
-    EXPECT_EQ(Memo()->toPlainText(), text);
+    EXPECT_EQ(user.StatusText(), path);
+    EXPECT_EQ(user.Editor()->toPlainText(), text);
 
-    Trigger("N4");
+    user.Choose("N4");
     EXPECT_EQ(ReadBytes(path), current);
     if (QFileInfo(failing).isFile()) {
         EXPECT_EQ(ReadBytes(failing), failingBytes);
@@ -289,27 +286,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FileCommandsTest, SaveAsThenShowAllLinesReadsTheNewPath)
 {
-    Trigger("N2");
-    Type(kLine0);
+    user.Choose("N2");
+    user.TypeInEditor(kLine0);
     const QString path = Path(u"b.txt"_s);
     dialogs.fileAnswers.push_back(path);
 
-    Trigger("N5");
-    EXPECT_EQ(StatusText(), path);
+    user.Choose("N5");
+    EXPECT_EQ(user.StatusText(), path);
     EXPECT_EQ(ReadBytes(path), kLine0.toUtf8());
     EXPECT_EQ(ReadBytes(Path(u"noname.txt"_s)), QByteArray());
 
-    Trigger("N9");
+    user.Choose("N9");
     EXPECT_EQ(form->model().Xn[0], 40);
-    EXPECT_EQ(Pixel(kLine0InPlan.x(), kLine0InPlan.y()), kRed);
+    EXPECT_EQ(user.Pixel(kLine0InPlan.x(), kLine0InPlan.y()), kRed);
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(FileCommandsTest, FileDialogsOfferTextFilesFirstThenAllFiles)
 {
     WriteBytes(Path(u"noname.txt"_s), QByteArray());
-    Trigger("N3");
-    Trigger("N5");
+    user.Choose("N3");
+    user.Choose("N5");
 
     ASSERT_EQ(dialogs.fileDialogs.size(), 2u);
     for (const FileDialogOptions& options : dialogs.fileDialogs) {
@@ -324,13 +321,13 @@ TEST_F(FileCommandsTest, ShowAllLinesOnAMissingFileDrawsTheErasedModelThenReport
     TypeIntoBox(1, u"77"_s);
     ASSERT_EQ(form->model().Xn[0], 77);
 
-    Trigger("N9");
+    user.Choose("N9");
 
-    EXPECT_EQ(Pixel(450, 200), kBlue);
-    EXPECT_EQ(Pixel(400, 150), kBlue);
-    EXPECT_EQ(CountPixels(kRed), 0);
-    const QRgb background = Pixel(5, Picture().height() - 5);
-    const QImage title = Picture().copy(400, 90, 40, 16);
+    EXPECT_EQ(user.Pixel(450, 200), kBlue);
+    EXPECT_EQ(user.Pixel(400, 150), kBlue);
+    EXPECT_EQ(user.CountPixels(kRed), 0);
+    const QRgb background = user.Pixel(5, user.Picture().height() - 5);
+    const QImage title = user.Picture().copy(400, 90, 40, 16);
     bool titleDrawn = false;
     for (int y = 0; y < title.height(); ++y)
         for (int x = 0; x < title.width(); ++x)
@@ -343,17 +340,17 @@ TEST_F(FileCommandsTest, ShowAllLinesOnAMissingFileDrawsTheErasedModelThenReport
 TEST_F(FileCommandsTest, BadNumberIsReportedAndShowAllLinesGoesOn)
 {
     WriteBytes(Path(u"noname.txt"_s), (kLine0 + "\r\n 1  2  x  0  0  0  0\r\n").toUtf8());
-    Selector()->setValue(3);
+    user.Selector()->setValue(3);
 
-    Trigger("N9");
+    user.Choose("N9");
 
     ExpectOnlyMessage(u"Ошибка"_s, u"Проблема с вводом строк из 7 чисел типа Integer\n из исходного файла."_s,
                       MessageIcon::Error);
-    EXPECT_EQ(Pixel(kLine0InPlan.x(), kLine0InPlan.y()), kRed);
-    EXPECT_EQ(Selector()->value(), 0);
-    EXPECT_EQ(Box(1)->text(), u"40"_s);
+    EXPECT_EQ(user.Pixel(kLine0InPlan.x(), kLine0InPlan.y()), kRed);
+    EXPECT_EQ(user.Selector()->value(), 0);
+    EXPECT_EQ(user.Box(1)->text(), u"40"_s);
     // N and Xn were read before the letter.
-    EXPECT_EQ(Child<QLabel>("Label14")->text(), u"2"_s);
+    EXPECT_EQ(user.Find<QLabel>("Label14")->text(), u"2"_s);
 }
 
 TEST_F(FileCommandsTest, MoreThanFiftyGroupsWarnsAndKeepsTheFirstFifty)
@@ -363,7 +360,7 @@ TEST_F(FileCommandsTest, MoreThanFiftyGroupsWarnsAndKeepsTheFirstFifty)
         groups += QByteArray::number(line) + " 1 1 1 " + QByteArray::number(line) + " 2 2\r\n";
     WriteBytes(Path(u"noname.txt"_s), groups);
 
-    Trigger("N9");
+    user.Choose("N9");
 
     ExpectOnlyMessage(u"Ошибка"_s, u"В файле больше 50 линий: прочитаны первые 50."_s, MessageIcon::Warning);
     EXPECT_EQ(form->model().Xk[49], 49);
@@ -374,16 +371,16 @@ TEST_F(FileCommandsTest, FailedSaveReportsAndLeavesTheOldFileAlone)
     const QString path = Path(u"a.txt"_s);
     WriteBytes(path, kLine0.toUtf8());
     OpenScripted(path);
-    Type(u"\n"_s + kLine1);
+    user.TypeInEditor(u"\n"_s + kLine1);
     const QString unreachable = Path(u"no such folder/b.txt"_s);
     dialogs.fileAnswers.push_back(unreachable);
 
-    Trigger("N5");
+    user.Choose("N5");
 
     ExpectOnlyMessage(kApplicationTitle, "Cannot create file " + unreachable + ".", MessageIcon::Error);
     EXPECT_EQ(ReadBytes(path), kLine0.toUtf8());
     EXPECT_FALSE(QFile::exists(unreachable));
-    EXPECT_EQ(StatusText(), path);
+    EXPECT_EQ(user.StatusText(), path);
 }
 
 TEST_F(FileCommandsTest, Windows1251BytesSurviveOpenAndSave)
@@ -394,8 +391,8 @@ TEST_F(FileCommandsTest, Windows1251BytesSurviveOpenAndSave)
     WriteBytes(path, bytes);
 
     OpenScripted(path);
-    EXPECT_TRUE(Memo()->toPlainText().contains(u"Пример"_s));
-    Trigger("N4");
+    EXPECT_TRUE(user.Editor()->toPlainText().contains(u"Пример"_s));
+    user.Choose("N4");
 
     EXPECT_EQ(ReadBytes(path), bytes);
 }

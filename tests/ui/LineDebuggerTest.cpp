@@ -1,6 +1,6 @@
 #include "MainWindow.h"
 #include "ScriptedDialogs.h"
-#include "WindowUser.h"
+#include "WindowTest.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,17 +16,14 @@
 
 namespace {
 
-class LineDebuggerTest : public ::testing::Test {
+class LineDebuggerTest : public WindowTest {
 protected:
     void SetUp() override
     {
+        ASSERT_NO_FATAL_FAILURE(WindowTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(user.ShowWindow());
         ASSERT_NO_FATAL_FAILURE(user.OpenDebugger());
     }
-
-    ScriptedDialogs dialogs;
-    MainWindow form{dialogs};
-    WindowUser user{form};
 };
 
 TEST_F(LineDebuggerTest, ToolbarButtonAndMenuItemToggleThePanel)
@@ -39,7 +36,7 @@ TEST_F(LineDebuggerTest, ToolbarButtonAndMenuItemToggleThePanel)
     EXPECT_TRUE(panel->isVisible());
     user.Click("SpeedButton5");
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(form.model().currentLine, 0);
+    EXPECT_EQ(form->model().currentLine, 0);
 }
 
 // Lines with values of their own, so the boxes show which line they came from.
@@ -70,17 +67,17 @@ TEST_P(SelectorTest, SelectsTheLineItShowsAndItsValues)
     for (const auto& [line, values] : kKnownLines)
         user.EnterLine(line, values);
     user.SelectLine(GetParam().startLine);
-    ASSERT_EQ(form.model().currentLine, GetParam().startLine);
+    ASSERT_EQ(form->model().currentLine, GetParam().startLine);
 
     GetParam().act(user);
 
     EXPECT_EQ(user.SelectorText()->text(), GetParam().shown);
-    EXPECT_EQ(form.model().currentLine, GetParam().line);
+    EXPECT_EQ(form->model().currentLine, GetParam().line);
     EXPECT_EQ(user.BoxTexts(), WindowUser::BoxTextsOf(kKnownLines.at(GetParam().line)));
     EXPECT_TRUE(dialogs.messages.empty());
     // Nothing typed into the selector changes a line.
     for (const auto& [line, values] : kKnownLines)
-        EXPECT_EQ(form.model().Line(line), values) << "line " << line;
+        EXPECT_EQ(form->model().Line(line), values) << "line " << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,23 +113,23 @@ TEST_P(BoxConversionTest, StoresIntegersAndReportsAnythingElse)
     const ConversionCase& c = GetParam();
     QLineEdit* box = user.Box(1);
     WindowUser::PasteOver(box, "12");
-    ASSERT_EQ(form.model().Xn[0], 12);
+    ASSERT_EQ(form->model().Xn[0], 12);
     ASSERT_TRUE(dialogs.messages.empty());
 
     WindowUser::PasteOver(box, c.text);
 
     EXPECT_EQ(box->text(), c.text);
     if (c.stored) {
-        EXPECT_EQ(form.model().Xn[0], *c.stored);
+        EXPECT_EQ(form->model().Xn[0], *c.stored);
         EXPECT_TRUE(dialogs.messages.empty());
     } else {
-        EXPECT_EQ(form.model().Xn[0], 12);
+        EXPECT_EQ(form->model().Xn[0], 12);
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Лаб.раб.№1"));
         EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("'%1' is not a valid integer value.").arg(c.text));
         EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
     }
-    EXPECT_EQ(form.model().Line(1), ModelLine{});
+    EXPECT_EQ(form->model().Line(1), ModelLine{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,9 +149,9 @@ TEST_F(LineDebuggerTest, ClearingABoxKeepsTheOldValueUntilANumberIsTyped)
     QLineEdit* box = user.Box(4);
     WindowUser::Retype(box, "30");
     WindowUser::Erase(box);
-    EXPECT_EQ(form.model().Yk[0], 30);
+    EXPECT_EQ(form->model().Yk[0], 30);
     WindowUser::Type(box, "8");
-    EXPECT_EQ(form.model().Yk[0], 8);
+    EXPECT_EQ(form->model().Yk[0], 8);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("'' is not a valid integer value."));
 }
@@ -170,11 +167,11 @@ TEST_F(LineDebuggerTest, TypedValuesGoIntoTheSelectedLineOnlyAndComeBack)
     for (int i = 0; i < 6; ++i)
         WindowUser::Retype(user.Box(i + 1), typed[i]);
 
-    EXPECT_EQ(form.model().Yk[3], 250);
-    EXPECT_EQ(form.model().Line(3), (ModelLine{11, 13, 15, 12, 250, 16}));
+    EXPECT_EQ(form->model().Yk[3], 250);
+    EXPECT_EQ(form->model().Line(3), (ModelLine{11, 13, 15, 12, 250, 16}));
     for (int i = 0; i < WireframeModel::kCapacity; ++i) {
         if (i != 3) {
-            EXPECT_EQ(form.model().Line(i), ModelLine{}) << "line " << i;
+            EXPECT_EQ(form->model().Line(i), ModelLine{}) << "line " << i;
         }
     }
     EXPECT_EQ(user.Editor()->toPlainText(), editorText);
@@ -183,7 +180,7 @@ TEST_F(LineDebuggerTest, TypedValuesGoIntoTheSelectedLineOnlyAndComeBack)
     EXPECT_EQ(user.BoxTexts(), (std::array<QString, 6>{"0", "0", "0", "0", "0", "0"}));
     user.SelectLine(3);
     EXPECT_EQ(user.BoxTexts(), typed);
-    EXPECT_EQ(form.model().Line(3), (ModelLine{11, 13, 15, 12, 250, 16}));
+    EXPECT_EQ(form->model().Line(3), (ModelLine{11, 13, 15, 12, 250, 16}));
     EXPECT_TRUE(dialogs.messages.empty());
 }
 

@@ -1,7 +1,7 @@
 #include "MainWindow.h"
 #include "ReportError.h"
 #include "ScriptedDialogs.h"
-#include "WindowUser.h"
+#include "WindowTest.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,13 +22,13 @@
 
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public WindowTest {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(user.ShowWindow()); }
-
-    ScriptedDialogs dialogs;
-    MainWindow form{dialogs};
-    WindowUser user{form};
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(WindowTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(user.ShowWindow());
+    }
 };
 
 QString TextOf(const QWidget* widget)
@@ -48,9 +48,9 @@ QString TextOf(const QWidget* widget)
 
 TEST_F(MainWindowTest, CaptionAndBorder)
 {
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Лаб.раб.№1 Каркасная трехмерная модель. Версия 2.10"));
-    EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Лаб.раб.№1 Каркасная трехмерная модель. Версия 2.10"));
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
 struct MenuCase {
@@ -71,7 +71,7 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrder)
     };
     auto* bar = user.Find<QMenuBar>("MainMenu1");
     ASSERT_NE(bar, nullptr);
-    ASSERT_EQ(form.menuBar(), bar);
+    ASSERT_EQ(form->menuBar(), bar);
     QStringList barMenus;
     for (const QAction* action : bar->actions())
         barMenus << (action->menu() ? action->menu()->objectName() : QStringLiteral("<not a menu>"));
@@ -115,8 +115,8 @@ TEST_F(MainWindowTest, MenuItemCaptionsAndShortcuts)
         {"N21", "О программе", QKeySequence(Qt::Key_F1)},
         {"N22", "Об авторе", {}},
     };
-    QApplication::setActiveWindow(&form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     for (const Item& item : items) {
         SCOPED_TRACE(item.name);
         auto* action = user.Find<QAction>(item.name);
@@ -130,7 +130,7 @@ TEST_F(MainWindowTest, MenuItemCaptionsAndShortcuts)
         // Not to run the command: the shortcut is what is checked here.
         QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
         QSignalSpy triggered(action, &QAction::triggered);
-        QTest::keySequence(&form, item.shortcut);
+        QTest::keySequence(form.get(), item.shortcut);
         EXPECT_EQ(triggered.count(), 1);
     }
     // Its first word is written in Latin letters.
@@ -143,9 +143,9 @@ TEST_F(MainWindowTest, AltXWorksWithARussianLayout)
     auto* exit = user.Find<QAction>("N7");
     QObject::disconnect(exit, &QAction::triggered, nullptr, nullptr);
     QSignalSpy triggered(exit, &QAction::triggered);
-    QApplication::setActiveWindow(&form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    QTest::sendKeyEvent(QTest::Click, &form, Qt::Key(0x0427), QStringLiteral("ч"), Qt::AltModifier);
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::sendKeyEvent(QTest::Click, form.get(), Qt::Key(0x0427), QStringLiteral("ч"), Qt::AltModifier);
     EXPECT_EQ(triggered.count(), 1);
 }
 
@@ -154,7 +154,7 @@ TEST_F(MainWindowTest, DropDownMenusUseTheWindowFont)
     for (const char* name : {"N1", "N8", "N11", "N14", "N18", "N20"}) {
         auto* menu = user.Find<QMenu>(name);
         ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(menu->font(), form.font()) << name;
+        EXPECT_EQ(menu->font(), form->font()) << name;
     }
 }
 
@@ -178,8 +178,8 @@ TEST_F(MainWindowTest, TabRunsFromTheViewListThroughEditorSelectorBoxesAndButton
 {
     user.OpenEditor();
     user.OpenDebugger();
-    QApplication::setActiveWindow(&form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     user.ViewList()->setFocus();
 
     const QStringList expected = {"Memo1", "CSpinEdit1", "Edit1",   "Edit2",   "Edit3",   "Edit4",
@@ -270,7 +270,7 @@ TEST_F(MainWindowTest, StatusBarNamesNoFileYet)
 {
     auto* bar = user.Find<QStatusBar>("StatusBar1");
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(form.statusBar(), bar);
+    EXPECT_EQ(form->statusBar(), bar);
     EXPECT_EQ(bar->height(), 19);
     EXPECT_EQ(bar->toolTip(), QStringLiteral("имя файла"));
     auto* text = user.Find<QLabel>("StatusBar1Text");
@@ -363,7 +363,7 @@ TEST_F(MainWindowTest, StartsWithPanelsHiddenAndNothingDrawn)
             drawn += picture.pixel(x, y) != user.ButtonFace();
     EXPECT_EQ(drawn, 0);
 
-    const WireframeModel& model = form.model();
+    const WireframeModel& model = form->model();
     EXPECT_EQ(model.currentLine, 0);
     EXPECT_EQ(model.viewKind, 0);
     EXPECT_TRUE(dialogs.messages.empty());
@@ -377,26 +377,15 @@ TEST_F(MainWindowTest, DebuggerOpensOnLineZeroWithZeroBoxes)
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST(ReportErrorTest, AddsAFullStopOnlyAfterCharactersAboveIt)
+// The wording rule itself is the files library's; here, that the box shows it.
+TEST(ReportErrorTest, ShowsTheTextAsAnErrorUnderTheProgramsTitle)
 {
-    const std::pair<QString, QString> cases[] = {
-        {"Cannot open file a.txt", "Cannot open file a.txt."},
-        {"'' is not a valid integer value", "'' is not a valid integer value."},
-        {"ends in a digit 7", "ends in a digit 7."},
-        {"ends in a slash/", "ends in a slash/."},
-        {"ends in a stop.", "ends in a stop."},
-        {"ends in a bracket)", "ends in a bracket)"},
-        {"ends in a dash-", "ends in a dash-"},
-        {"ends in a comma,", "ends in a comma,"},
-    };
-    for (const auto& [text, shown] : cases) {
-        ScriptedDialogs dialogs;
-        ReportError(dialogs, nullptr, text);
-        ASSERT_EQ(dialogs.messages.size(), 1u) << qPrintable(text);
-        EXPECT_EQ(dialogs.messages[0].text, shown);
-        EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Лаб.раб.№1"));
-        EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
-    }
+    ScriptedDialogs dialogs;
+    ReportError(dialogs, nullptr, QStringLiteral("Cannot open file a.txt"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Cannot open file a.txt."));
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Лаб.раб.№1"));
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "MainWindow.h"
 #include "ScriptedDialogs.h"
-#include "WindowUser.h"
+#include "WindowTest.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -44,10 +44,11 @@ const ViewLook kViewLooks[] = {
     {"Dimetry", {{303, 200}, {433, 233}, {400, 103}}, {{300, 200}, {400, 299}, {328, 240}}},
 };
 
-class PictureCommandsTest : public ::testing::Test {
+class PictureCommandsTest : public WindowTest {
 protected:
     void SetUp() override
     {
+        ASSERT_NO_FATAL_FAILURE(WindowTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(user.ShowWindow());
         ASSERT_NO_FATAL_FAILURE(user.OpenDebugger());
     }
@@ -56,8 +57,8 @@ protected:
     {
         user.EnterLine(2, kLine2);
         user.EnterLine(5, kLine5);
-        ASSERT_EQ(form.model().Line(2), kLine2);
-        ASSERT_EQ(form.model().Line(5), kLine5);
+        ASSERT_EQ(form->model().Line(2), kLine2);
+        ASSERT_EQ(form->model().Line(5), kLine5);
         ASSERT_TRUE(dialogs.messages.empty());
     }
 
@@ -119,10 +120,6 @@ protected:
             green += (acrossIsVertical ? At(x, y + d) : At(x + d, y)) == kGreen;
         return green;
     }
-
-    ScriptedDialogs dialogs;
-    MainWindow form{dialogs};
-    WindowUser user{form};
 };
 
 TEST_F(PictureCommandsTest, ShowAllDrawsTitleAxesAndEveryLineInRed)
@@ -196,13 +193,13 @@ TEST_F(PictureCommandsTest, EraseAllLeavesZeroLinesAndOnlyTitleAndAxes)
     ASSERT_NO_FATAL_FAILURE(EnterTwoLines());
     user.EnterLine(7, {1, 2, 3, 4, 5, 6});
     user.Click("BitBtn1");
-    ASSERT_EQ(form.model().currentLine, 7);
+    ASSERT_EQ(form->model().currentLine, 7);
 
     user.Click("BitBtn5");
 
     for (int i = 0; i < WireframeModel::kCapacity; ++i)
-        EXPECT_EQ(form.model().Line(i), ModelLine{}) << "line " << i;
-    EXPECT_EQ(form.model().currentLine, 0);
+        EXPECT_EQ(form->model().Line(i), ModelLine{}) << "line " << i;
+    EXPECT_EQ(form->model().currentLine, 0);
     EXPECT_EQ(user.SelectorText()->text(), QLatin1String("0"));
     EXPECT_EQ(user.BoxTexts(), (std::array<QString, 6>{"0", "0", "0", "0", "0", "0"}));
     EXPECT_EQ(user.Editor()->toPlainText(), QLatin1String("0 1 2 3 4 5 6"));
@@ -244,7 +241,7 @@ TEST_P(ViewListChoiceTest, ChoosingTheIsometricItemDrawsItAndReportsIt)
     ASSERT_NO_FATAL_FAILURE(EnterTwoLines());
     GetParam().choose(user);
 
-    EXPECT_EQ(form.model().viewKind, 1);
+    EXPECT_EQ(form->model().viewKind, 1);
     EXPECT_EQ(user.Find<QLabel>("Label11")->text(), QStringLiteral("Тип изображения: 1"));
     EXPECT_EQ(user.ViewList()->currentIndex(), 1);
     EXPECT_EQ(user.ViewList()->currentText(), kViewCaptions[1]);
@@ -283,7 +280,7 @@ TEST_P(ViewListTextTest, TextNamingNoItemSelectsNoneAndDrawsNothing)
 
     WindowUser::Retype(edit, typed);
 
-    EXPECT_EQ(form.model().viewKind, -1);
+    EXPECT_EQ(form->model().viewKind, -1);
     EXPECT_EQ(user.Find<QLabel>("Label11")->text(), QStringLiteral("Тип изображения: -1"));
     EXPECT_EQ(user.ViewList()->currentIndex(), -1);
     EXPECT_EQ(edit->text(), typed);
@@ -297,7 +294,7 @@ TEST_P(ViewListTextTest, TextNamingNoItemSelectsNoneAndDrawsNothing)
     EXPECT_EQ(edit->text(), typed);
     user.Click("BitBtn2");
     user.Click("BitBtn1");
-    EXPECT_EQ(form.model().viewKind, -1);
+    EXPECT_EQ(form->model().viewKind, -1);
     EXPECT_EQ(Drawn(), 0);
     EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -326,7 +323,7 @@ TEST_P(ViewMenuTest, SelectsTheListItemAndDrawsWithoutTouchingLabel11)
 
     user.Choose(view.item);
 
-    EXPECT_EQ(form.model().viewKind, view.kind);
+    EXPECT_EQ(form->model().viewKind, view.kind);
     EXPECT_EQ(user.ViewList()->currentIndex(), view.kind);
     EXPECT_EQ(user.ViewList()->currentText(), kViewCaptions[view.kind]);
     for (const char* item : {"N15", "N16", "N17"})
@@ -369,7 +366,7 @@ TEST_P(WindowChangeTest, KeepsThePicture)
     const QRect shown(190, 40, 450, 280);
     const QImage before = user.Area()->grab(shown).toImage().convertToFormat(QImage::Format_RGB32);
 
-    GetParam().apply(form);
+    GetParam().apply(*form);
     QTest::qWait(20);
 
     const QImage after = user.Area()->grab(shown).toImage().convertToFormat(QImage::Format_RGB32);
@@ -400,7 +397,7 @@ TEST_F(PictureCommandsTest, ChosenViewStaysForLaterPictures)
     ExpectView(kViewLooks[2]);
     user.Click("BitBtn5");
     ExpectView(kViewLooks[2]);
-    EXPECT_EQ(form.model().viewKind, 2);
+    EXPECT_EQ(form->model().viewKind, 2);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "DrawingArea.h"
+#include "MainWindow.h"
 #include "ModelLine.h"
 #include "QStringPrinter.h"
-#include "MainWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -25,14 +26,17 @@
 // choices and keystrokes into the real controls, never the handlers directly.
 class WindowUser {
 public:
-    explicit WindowUser(MainWindow& form) : form_(form) {}
+    WindowUser() = default;
+    explicit WindowUser(MainWindow& form) : form_(&form) {}
+
+    void Use(MainWindow& form) { form_ = &form; }
 
     // Big enough for every picture the tests look at (x up to about 500).
     void ShowWindow()
     {
-        form_.resize(720, 540);
-        form_.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
+        form_->resize(720, 540);
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
         ASSERT_GE(Area()->width(), 640);
         ASSERT_GE(Area()->height(), 320);
     }
@@ -40,7 +44,7 @@ public:
     template <typename T = QWidget>
     T* Find(const QString& name) const
     {
-        T* found = form_.findChild<T*>(name);
+        T* found = form_ ? form_->findChild<T*>(name) : nullptr;
         EXPECT_NE(found, nullptr) << qPrintable(name);
         return found;
     }
@@ -62,9 +66,35 @@ public:
     }
     QComboBox* ViewList() const { return Find<QComboBox>("ComboBox1"); }
     QPlainTextEdit* Editor() const { return Find<QPlainTextEdit>("Memo1"); }
+    QString StatusText() const { return Find<QLabel>("StatusBar1Text")->text(); }
+
+    QRgb Pixel(int x, int y) const { return Picture().pixel(x, y); }
+
+    int CountPixels(QRgb colour) const
+    {
+        const QImage& picture = Picture();
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                count += picture.pixel(x, y) == colour;
+        return count;
+    }
 
     void Click(const QString& button) { QTest::mouseClick(Find<QAbstractButton>(button), Qt::LeftButton); }
     void Choose(const QString& menuItem) { Find<QAction>(menuItem)->trigger(); }
+
+    // Types at the end of the editor, one key at a time; "\n" is the Return key.
+    void TypeInEditor(const QString& text) const
+    {
+        QPlainTextEdit* editor = Editor();
+        editor->moveCursor(QTextCursor::End);
+        const QStringList lines = text.split(u'\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(editor, Qt::Key_Return);
+            QTest::keyClicks(editor, lines[i]);
+        }
+    }
 
     void OpenDebugger()
     {
@@ -152,5 +182,5 @@ private:
         return Qt::Key_unknown;
     }
 
-    MainWindow& form_;
+    MainWindow* form_ = nullptr;
 };
