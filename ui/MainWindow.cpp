@@ -5,6 +5,7 @@
 #include "CurrentFileName.h"
 #include "DebuggerPanel.h"
 #include "DrawingArea.h"
+#include "DrawingAreaLook.h"
 #include "EditorPanel.h"
 #include "FormControls.h"
 #include "Icons.h"
@@ -262,8 +263,10 @@ void MainWindow::createStatusBar()
 
 void MainWindow::placeOnScreen()
 {
-    // About 640 x 480 with the frame; centred on the screen.
-    resize(632, 453);
+    // The drawing area gets the size wireframe-render draws at; with the
+    // menu bar, the status bar and the frame about 640 x 480, centred.
+    const QSize area = DrawingAreaLook::kStartSize;
+    resize(area.width(), area.height() + menuBar()->sizeHint().height() + statusBar()->height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(640 / 2, 480 / 2));
 }
