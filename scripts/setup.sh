@@ -12,6 +12,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2 qt6-translations-l10n
   dpkg-dev file desktop-file-utils
+  xvfb openbox x11-utils
 )
 
 install_missing_packages() {

@@ -1,5 +1,7 @@
 #include "AboutWindow.h"
 
+#include "ProgramFont.h"
+
 #include <QPushButton>
 
 namespace {
@@ -41,4 +43,9 @@ AboutWindow::AboutWindow(QWidget* parent)
                         QRect(16, 8, 273, 337), helpText, parent)
 {
     AddButton(QStringLiteral("Button1"), QStringLiteral("Ok"), QRect(104, 352, 75, 25));
+    // The lines were broken for the narrow MS Sans Serif; its stand-in is
+    // wider, and one pixel smaller it fits every line and all 25 of them.
+    QFont narrower = ProgramFont();
+    narrower.setPixelSize(10);
+    SetTextFont(narrower);
 }

@@ -28,6 +28,11 @@ InformationWindow::InformationWindow(const QString& name, const QString& caption
     memo->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
+void InformationWindow::SetTextFont(const QFont& font)
+{
+    memo->setFont(font);
+}
+
 QPushButton* InformationWindow::AddButton(const QString& name, const QString& caption, const QRect& geometry)
 {
     auto* button = new QPushButton(caption, this);

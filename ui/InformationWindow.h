@@ -24,6 +24,8 @@ protected:
     InformationWindow(const QString& name, const QString& caption, QSize clientSize, const QRect& memoGeometry,
                       const QStringList& lines, QWidget* parent);
 
+    void SetTextFont(const QFont& font);
+
     // A button that hides the window.
     QPushButton* AddButton(const QString& name, const QString& caption, const QRect& geometry);
 

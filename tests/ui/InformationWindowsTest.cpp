@@ -1,13 +1,17 @@
 #include "AboutWindow.h"
 #include "AuthorWindow.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -133,6 +137,26 @@ TEST_P(InformationWindowTest, CloseBoxHidesWithoutEndingTheProgram)
     EXPECT_EQ(lastWindowClosed.count(), 0);
     window->ShowInFront();
     EXPECT_TRUE(window->isVisible());
+}
+
+// Measured with the font the box really uses, as the fonts the program
+// installs draw it: no line breaks in the middle of a phrase, nothing hidden
+// below a scroll bar.
+TEST_P(InformationWindowTest, EveryLineFitsOnOneLineOfTheBoxWithoutAScrollBar)
+{
+    window->ShowInFront();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QPlainTextEdit* box = memo();
+    const QFontMetrics metrics(box->font());
+    const int room = box->viewport()->width() - 2 * int(box->document()->documentMargin());
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        const QString line = block.text();
+        EXPECT_LE(metrics.horizontalAdvance(line.trimmed()), room) << qPrintable(line);
+        ASSERT_NE(block.layout(), nullptr);
+        EXPECT_EQ(block.layout()->lineCount(), 1) << qPrintable(line);
+    }
+    EXPECT_FALSE(box->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(box->horizontalScrollBar()->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, InformationWindowTest, ::testing::ValuesIn(windowCases),
