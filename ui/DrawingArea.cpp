@@ -11,10 +11,35 @@ DrawingArea::DrawingArea(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QImageSurface DrawingArea::Surface()
+void DrawingArea::Show(Drawing drawing)
+{
+    drawings_.clear();
+    Add(std::move(drawing));
+}
+
+void DrawingArea::Add(Drawing drawing)
+{
+    Apply(drawing);
+    drawings_.push_back(std::move(drawing));
+}
+
+void DrawingArea::DrawAgain(DrawingSurface& surface) const
+{
+    for (const Drawing& drawing : drawings_)
+        drawing(surface);
+}
+
+QImage DrawingArea::Picture() const
+{
+    return image_.copy(QRect(QPoint(0, 0), size()));
+}
+
+void DrawingArea::Apply(const Drawing& drawing)
 {
     GrowImage(size());
-    return DrawingAreaLook::SurfaceOver(image_);
+    QImageSurface surface = DrawingAreaLook::SurfaceOver(image_);
+    drawing(surface);
+    update();
 }
 
 void DrawingArea::paintEvent(QPaintEvent* event)

@@ -5,6 +5,11 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+#include <vector>
+
+class DrawingSurface;
+
 // The main window's client area below the menu bar. Pictures are drawn into an
 // off-screen image, which paintEvent only copies, so a covered, minimised or
 // resized window keeps its picture. Font and colours are DrawingAreaLook's,
@@ -15,9 +20,20 @@ class DrawingArea : public QWidget {
 public:
     explicit DrawingArea(QWidget* parent = nullptr);
 
-    // A surface over the picture; call update() when done drawing.
-    QImageSurface Surface();
+    // What a picture command draws, over any surface: the picture on the
+    // screen can be drawn again into a file or onto a page.
+    using Drawing = std::function<void(DrawingSurface&)>;
+
+    // Draws a new picture.
+    void Show(Drawing drawing);
+    // Draws over the picture shown.
+    void Add(Drawing drawing);
+    // Draws the picture shown, as it was drawn, onto another surface.
+    void DrawAgain(DrawingSurface& surface) const;
+
     const QImage& Image() const { return image_; }
+    // The picture as the screen shows it: the image at the area's size.
+    QImage Picture() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -25,6 +41,8 @@ protected:
 
 private:
     void GrowImage(QSize size);
+    void Apply(const Drawing& drawing);
 
     QImage image_;
+    std::vector<Drawing> drawings_;
 };

@@ -341,20 +341,22 @@ void MainWindow::syncViewActions(int index)
 // ---------------------------------------------------------------------------
 // Picture commands
 
+// The drawings keep a copy of the model: the picture shows the model as it
+// was when drawn.
 void MainWindow::showAll()
 {
-    QImageSurface surface = area_->Surface();
-    ClearPicture(surface);
-    DrawModel(surface, model_, kLineColor);
-    area_->update();
+    area_->Show([model = model_](DrawingSurface& surface) {
+        ClearPicture(surface);
+        DrawModel(surface, model, kLineColor);
+    });
 }
 
 void MainWindow::showSelectedLine()
 {
     showAll();
-    QImageSurface surface = area_->Surface();
-    DrawSelectedLine(surface, model_, model_.currentLine, kSelectedLineColor);
-    area_->update();
+    area_->Add([model = model_](DrawingSurface& surface) {
+        DrawSelectedLine(surface, model, model.currentLine, kSelectedLineColor);
+    });
 }
 
 void MainWindow::eraseAll()
