@@ -59,6 +59,31 @@ void EditorPanel::setText(const QString& text)
     encoding_ = TextEncoding::Utf8;
 }
 
+std::optional<ProblemInText> EditorPanel::findProblem(const ModelFileReport& report) const
+{
+    return FindProblemInText(text(), encoding_, report);
+}
+
+void EditorPanel::showProblem(const ProblemInText& problem)
+{
+    show();
+    QTextCursor cursor(editor_->document());
+    cursor.setPosition(int(problem.start));
+    cursor.setPosition(int(problem.start + problem.length), QTextCursor::KeepAnchor);
+    editor_->setTextCursor(cursor);
+    editor_->ensureCursorVisible();
+    editor_->setFocus(Qt::OtherFocusReason);
+}
+
+// toPlainText would turn no-break spaces into plain ones; the file must
+// keep every character it was read with.
+QString EditorPanel::text() const
+{
+    QString text = editor_->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
+}
+
 void EditorPanel::fillFromFile(const QString& fileName)
 {
     const EditorText loaded = EditorFile::Load(fileName);
@@ -68,9 +93,5 @@ void EditorPanel::fillFromFile(const QString& fileName)
 
 void EditorPanel::writeToFile(const QString& fileName)
 {
-    // toPlainText would turn no-break spaces into plain ones; the file must
-    // keep every character it was read with.
-    QString text = editor_->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    encoding_ = EditorFile::Save(fileName, text, encoding_);
+    encoding_ = EditorFile::Save(fileName, text(), encoding_);
 }

@@ -33,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -418,12 +419,17 @@ void MainWindow::loadStep()
     const ModelFileReport report = ReadModelFile(model_, currentFileName);
     scanResultLabel_->setText(QString::number(report.lastScanResult));
     const QString title = QString::fromUtf8(kReaderMessageTitle);
+    // The message says where the mistake is; the editor then shows it.
+    const std::optional<ProblemInText> mistake = editorPanel_->findProblem(report);
+    const QString place = mistake ? mistake->Description() : QString();
     if (report.problem == ModelFileReport::Problem::BadNumbers)
-        dialogs_.ShowMessage(this, title, QString::fromUtf8(kBadNumbersMessage), MessageIcon::Error);
+        dialogs_.ShowMessage(this, title, QString::fromUtf8(kBadNumbersMessage), MessageIcon::Error, place);
     if (report.problem == ModelFileReport::Problem::CannotOpen)
-        dialogs_.ShowMessage(this, title, QString::fromUtf8(kCannotOpenMessage), MessageIcon::None);
+        dialogs_.ShowMessage(this, title, QString::fromUtf8(kCannotOpenMessage), MessageIcon::None, {});
     if (report.moreThanCapacity)
-        dialogs_.ShowMessage(this, title, QString::fromUtf8(kMoreThanCapacityMessage), MessageIcon::Warning);
+        dialogs_.ShowMessage(this, title, QString::fromUtf8(kMoreThanCapacityMessage), MessageIcon::Warning, place);
+    if (mistake)
+        editorPanel_->showProblem(*mistake);
     selectLineZero();
 }
 

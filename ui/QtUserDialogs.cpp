@@ -16,6 +16,8 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon)
         return QMessageBox::Critical;
     case MessageIcon::Warning:
         return QMessageBox::Warning;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
     case MessageIcon::None:
         break;
     }
@@ -75,9 +77,11 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogOptions& o
 
 } // namespace
 
-void QtUserDialogs::ShowMessage(QWidget* parent, const QString& title, const QString& text, MessageIcon icon)
+void QtUserDialogs::ShowMessage(QWidget* parent, const QString& title, const QString& text, MessageIcon icon,
+                                const QString& details)
 {
     QMessageBox box(ToQtIcon(icon), title, text, QMessageBox::Ok, parent);
+    box.setInformativeText(details);
     UseProgramFont(box);
     box.exec();
 }

@@ -5,7 +5,8 @@
 // The real dialogs: message boxes and file dialogs.
 class QtUserDialogs : public UserDialogs {
 public:
-    void ShowMessage(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) override;
+    void ShowMessage(QWidget* parent, const QString& title, const QString& text, MessageIcon icon,
+                     const QString& details) override;
     bool AskYesNo(QWidget* parent, const QString& title, const QString& question) override;
     std::optional<QString> ChooseFileToOpen(QWidget* parent, const FileDialogOptions& options) override;
     std::optional<QString> ChooseFileToSave(QWidget* parent, const FileDialogOptions& options) override;

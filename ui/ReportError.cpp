@@ -5,5 +5,5 @@
 
 void ReportError(UserDialogs& dialogs, QWidget* parent, const QString& text)
 {
-    dialogs.ShowMessage(parent, kApplicationTitle, ErrorMessageForDisplay(text), MessageIcon::Error);
+    dialogs.ShowMessage(parent, kApplicationTitle, ErrorMessageForDisplay(text), MessageIcon::Error, {});
 }

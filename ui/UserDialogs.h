@@ -7,7 +7,7 @@
 
 class QWidget;
 
-enum class MessageIcon { None, Error, Warning };
+enum class MessageIcon { None, Error, Warning, Information };
 
 struct FileDialogOptions {
     // Qt name filters, e.g. "все файлы (*)"; the first one is preselected.
@@ -22,7 +22,9 @@ class UserDialogs {
 public:
     virtual ~UserDialogs() = default;
 
-    virtual void ShowMessage(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) = 0;
+    // details, where not empty, goes below the text in a line of its own.
+    virtual void ShowMessage(QWidget* parent, const QString& title, const QString& text, MessageIcon icon,
+                             const QString& details) = 0;
     // A question with the buttons Да and Нет; true for Да.
     virtual bool AskYesNo(QWidget* parent, const QString& title, const QString& question) = 0;
     // The chosen path, or nothing when the user cancels.

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,7 +17,11 @@ public:
         QString title;
         QString text;
         MessageIcon icon;
+        QString details;
     };
+
+    // Runs as each message box closes, to look at the window just then.
+    std::function<void()> afterMessage;
 
     std::vector<Message> messages;
     std::vector<FileDialogOptions> fileDialogs;
@@ -26,14 +31,17 @@ public:
     // One answer per question, in order; nothing left means Нет.
     std::deque<bool> yesNoAnswers;
 
-    void ShowMessage(QWidget*, const QString& title, const QString& text, MessageIcon icon) override
+    void ShowMessage(QWidget*, const QString& title, const QString& text, MessageIcon icon,
+                     const QString& details) override
     {
-        messages.push_back({title, text, icon});
+        messages.push_back({title, text, icon, details});
+        if (afterMessage)
+            afterMessage();
     }
 
     bool AskYesNo(QWidget*, const QString& title, const QString& question) override
     {
-        questions.push_back({title, question, MessageIcon::None});
+        questions.push_back({title, question, MessageIcon::None, {}});
         bool answer = false;
         if (!yesNoAnswers.empty()) {
             answer = yesNoAnswers.front();

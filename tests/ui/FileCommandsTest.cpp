@@ -398,3 +398,68 @@ TEST_F(FileCommandsTest, Windows1251BytesSurviveOpenAndSave)
 }
 
 } // namespace
+
+namespace {
+
+struct MistakeCase {
+    const char* label;
+    QByteArray file;
+    QString selected; // empty: nothing selected, no place named
+    QString details;
+};
+
+void PrintTo(const MistakeCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+QByteArray NumberedGroups(int count)
+{
+    QByteArray groups;
+    for (int i = 0; i < count; ++i)
+        groups += QByteArray::number(i) + " 1 2 3 4 5 6\r\n";
+    return groups;
+}
+
+class MistakeTest : public FileCommandsTest, public ::testing::WithParamInterface<MistakeCase> {};
+
+// After the reader's message the editor shows the mistake itself.
+TEST_P(MistakeTest, EditorSelectsTheOffendingTextAfterTheMessage)
+{
+    const MistakeCase& c = GetParam();
+    WriteBytes(Path(u"noname.txt"_s), c.file);
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(user.Find("Panel2")->isHidden());
+    // While the box is up, nothing is selected yet.
+    QString selectedDuringMessage = u"<no message>"_s;
+    dialogs.afterMessage = [&] { selectedDuringMessage = user.Editor()->textCursor().selectedText(); };
+
+    user.Choose("N9");
+
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].details, c.details);
+    EXPECT_EQ(selectedDuringMessage, QString());
+    EXPECT_EQ(user.Editor()->textCursor().selectedText(), c.selected);
+    if (!c.selected.isEmpty()) {
+        EXPECT_TRUE(user.Find("Panel2")->isVisible());
+        EXPECT_TRUE(user.Editor()->hasFocus());
+        // Scrolled so the selection is in view.
+        const QRect cursor = user.Editor()->cursorRect();
+        EXPECT_TRUE(user.Editor()->viewport()->rect().intersects(cursor));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Problems, MistakeTest,
+    ::testing::Values(MistakeCase{"NotAWholeNumber", "0 1 2 3 4 5 6\r\n1 1 2 3 4 5 6\r\n2 1 2 3 1.5 5 6\r\n", u"1.5"_s,
+                                  u"Строка 3, позиция 9: «1.5»"_s},
+                      MistakeCase{"GroupBreaksOff", "0 1 2 3 4 5 6\r\n1 1 2", u"1 1 2"_s,
+                                  u"Строка 2, позиция 1: «1 1 2»"_s},
+                      // Far down the file, so the editor must scroll to it.
+                      MistakeCase{"AfterTheFiftiethGroup", NumberedGroups(50) + "77 1 2 3 4 5 6\r\n", u"7"_s,
+                                  u"Строка 51, позиция 1: «7»"_s},
+                      MistakeCase{"TooLargeForTheEditor", QByteArray(1024 * 1024 + 1, ' '), {}, {}}),
+    [](const auto& param) { return std::string(param.param.label); });
+
+} // namespace

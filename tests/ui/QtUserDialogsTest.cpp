@@ -32,7 +32,7 @@ TEST(QtUserDialogs, MessageBoxesUseTheWindowFont)
     QtUserDialogs dialogs;
     QFont shown;
     WhenTheBoxIsUp([&](QMessageBox& box) { shown = box.font(); }, QMessageBox::Ok);
-    dialogs.ShowMessage(nullptr, u"Лаб.раб.№1"_s, u"Cannot open file a.txt."_s, MessageIcon::Error);
+    dialogs.ShowMessage(nullptr, u"Лаб.раб.№1"_s, u"Cannot open file a.txt."_s, MessageIcon::Error, {});
     EXPECT_EQ(shown, ProgramFont());
 }
 
