@@ -8,6 +8,9 @@
 // What the picture routines draw on: the drawing area of the main window, an
 // off-screen image, or a recorder in the tests. Pixel coordinates, x to the
 // right and y downwards; pen and brush stay set until changed.
+inline constexpr int kDashOn = 4;
+inline constexpr int kDashOff = 3;
+
 class DrawingSurface {
 public:
     virtual ~DrawingSurface() = default;
@@ -23,6 +26,9 @@ public:
 
     virtual void SetPenColor(Color color) = 0;
     virtual void SetPenWidth(int width) = 0;
+    // A dashed pen draws kDashOn pixels, leaves kDashOff, and so on from the
+    // start of each line.
+    virtual void SetPenDashed(bool dashed) = 0;
     virtual void MoveTo(std::int64_t x, std::int64_t y) = 0;
     // Draws from the current position to (x, y) without the end pixel; (x, y)
     // becomes the current position.

@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <cstdlib>
+
 QImageSurface::QImageSurface(QImage& image, const QFont& font, QColor buttonFace, QColor windowText)
     : QtSurface(font, buttonFace, windowText),
       image_(image)
@@ -34,8 +37,16 @@ void QImageSurface::LineTo(std::int64_t x, std::int64_t y)
 {
     if (penWidth_ <= 1) {
         const QRgb rgb = pen_.rgb();
-        RasterizeLine(x_, y_, x, y, Width(), Height(),
-                      [&](int px, int py) { reinterpret_cast<QRgb*>(image_.scanLine(py))[px] = rgb; });
+        const std::int64_t x0 = x_;
+        const std::int64_t y0 = y_;
+        const bool dashed = penDashed_;
+        RasterizeLine(x_, y_, x, y, Width(), Height(), [&](int px, int py) {
+            // One pixel per step along the longer axis: the step is the
+            // distance from the start along it.
+            const std::int64_t step = std::max(std::abs(px - x0), std::abs(py - y0));
+            if (!dashed || step % (kDashOn + kDashOff) < kDashOn)
+                reinterpret_cast<QRgb*>(image_.scanLine(py))[px] = rgb;
+        });
     } else {
         DrawWideLine(x_, y_, x, y);
     }
@@ -45,7 +56,7 @@ void QImageSurface::LineTo(std::int64_t x, std::int64_t y)
 void QImageSurface::DrawWideLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1)
 {
     QPainter painter(&image_);
-    painter.setPen(QPen(pen_, penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(PainterPen(Qt::RoundCap));
     const QRectF area(-penWidth_, -penWidth_, Width() + 2.0 * penWidth_, Height() + 2.0 * penWidth_);
     const bool inside = area.contains(QPointF(x0, y0)) && area.contains(QPointF(x1, y1));
     if (inside) {

@@ -33,6 +33,23 @@ void QtSurface::SetPenWidth(int width)
     penWidth_ = width;
 }
 
+void QtSurface::SetPenDashed(bool dashed)
+{
+    penDashed_ = dashed;
+}
+
+QPen QtSurface::PainterPen(Qt::PenCapStyle thinCap) const
+{
+    const bool thin = penWidth_ <= 1;
+    QPen pen(pen_, thin ? 1 : penWidth_, Qt::SolidLine, thin ? thinCap : Qt::RoundCap, Qt::RoundJoin);
+    if (penDashed_) {
+        // Qt measures dashes in pen widths.
+        const double width = thin ? 1.0 : penWidth_;
+        pen.setDashPattern({kDashOn / width, kDashOff / width});
+    }
+    return pen;
+}
+
 void QtSurface::MoveTo(std::int64_t x, std::int64_t y)
 {
     x_ = x;

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPen>
 #include <QRect>
 
 #include <optional>
@@ -18,10 +19,14 @@ public:
     void SetBrushColor(Color color) override;
     void SetPenColor(Color color) override;
     void SetPenWidth(int width) override;
+    void SetPenDashed(bool dashed) override;
     void MoveTo(std::int64_t x, std::int64_t y) override;
 
 protected:
     QtSurface(const QFont& font, QColor buttonFace, QColor windowText);
+
+    // The painter's pen for the surface's pen; round caps for wide lines.
+    QPen PainterPen(Qt::PenCapStyle thinCap) const;
 
     // The part of [left, right) x [top, bottom) on the surface, if any.
     std::optional<QRect> VisibleRect(std::int64_t left, std::int64_t top, std::int64_t right,
@@ -33,6 +38,7 @@ protected:
     QColor brush_;
     QColor pen_;
     int penWidth_ = 1;
+    bool penDashed_ = false;
     std::int64_t x_ = 0;
     std::int64_t y_ = 0;
 };

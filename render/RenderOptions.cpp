@@ -102,7 +102,8 @@ Options:
                            their numbers N do not matter. Prints the matched,
                            missing and extra counts, and the picture shows
                            matched lines in red, extra ones in magenta and,
-                           under them, missing ones in green, with a legend.
+                           under them, missing ones dashed in orange, with a
+                           legend.
   --csv FILE               Write one row per model file to FILE for a
                            gradebook: file, lines, problem, matched, missing,
                            extra (UTF-8, comma-separated, header first).

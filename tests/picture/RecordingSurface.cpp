@@ -56,6 +56,11 @@ void RecordingSurface::SetPenWidth(int width)
     calls.push_back("PenWidth " + std::to_string(width));
 }
 
+void RecordingSurface::SetPenDashed(bool dashed)
+{
+    calls.push_back(dashed ? "PenDashed" : "PenSolid");
+}
+
 void RecordingSurface::MoveTo(std::int64_t x, std::int64_t y)
 {
     calls.push_back("MoveTo " + Text(x, y));

@@ -21,6 +21,7 @@ public:
 
     void SetPenColor(Color color) override;
     void SetPenWidth(int width) override;
+    void SetPenDashed(bool dashed) override;
     void MoveTo(std::int64_t x, std::int64_t y) override;
     void LineTo(std::int64_t x, std::int64_t y) override;
     void TextOut(std::int64_t x, std::int64_t y, const std::string& text) override;

@@ -1,6 +1,6 @@
+#include "ComparisonPicture.h"
 #include "ModelFolder.h"
 #include "RenderRun.h"
-#include "StudentPicture.h"
 
 #include <QImage>
 
@@ -64,7 +64,11 @@ TEST_F(ComparisonTest, CountsAndMarksMatchedMissingAndExtraSegments)
     EXPECT_EQ(PlanPixel(picture, 10), qRgb(255, 0, 0));
     EXPECT_EQ(PlanPixel(picture, 20), qRgb(255, 0, 0));
     EXPECT_EQ(PlanPixel(picture, 30), qRgb(255, 0, 0));
-    EXPECT_EQ(PlanPixel(picture, 40), Rgb(kMissingLineColor));
+    // The missing D is dashed: four pixels drawn, three left, from its start
+    // at X 10 (x = 390) towards X 50.
+    const QRgb background = picture.pixel(5, 5);
+    for (int step = 0; step < 40; ++step)
+        EXPECT_EQ(picture.pixel(390 - step, 240), step % 7 < 4 ? Rgb(kMissingLineColor) : background) << step;
     EXPECT_EQ(PlanPixel(picture, 50), Rgb(kExtraLineColor));
     // The front view shows A, B, D and E on one row: the missing D lies under
     // the student's lines, the extra E over them.
