@@ -8,12 +8,17 @@
 
 SegmentComparison::SegmentComparison(const std::vector<ModelLine>& student, const std::vector<ModelLine>& reference)
 {
+    // A line that collapses to a point is no segment of the solid: the unused
+    // lines of a model are all (0,0,0)-(0,0,0).
     std::set<Segment> wanted;
     for (const ModelLine& line : reference)
-        wanted.insert(Segment(line));
+        if (!Segment(line).IsPoint())
+            wanted.insert(Segment(line));
     std::set<Segment> given;
     for (int i = 0; i < static_cast<int>(student.size()); ++i) {
         const Segment segment(student[i]);
+        if (segment.IsPoint())
+            continue;
         const bool first = given.insert(segment).second;
         const bool known = wanted.contains(segment);
         if (!known)
@@ -24,7 +29,7 @@ SegmentComparison::SegmentComparison(const std::vector<ModelLine>& student, cons
     std::set<Segment> reported;
     for (const ModelLine& line : reference) {
         const Segment segment(line);
-        if (!given.contains(segment) && reported.insert(segment).second)
+        if (!segment.IsPoint() && !given.contains(segment) && reported.insert(segment).second)
             missingLines_.push_back(line);
     }
 }

@@ -8,7 +8,8 @@ struct WireframeModel;
 
 // A student's model against the teacher's, both taken as sets of segments:
 // the direction of a line, the order of the lines and their numbers in the
-// file do not matter, and a segment given twice counts once.
+// file do not matter, a segment given twice counts once, and a line that
+// collapses to a point is left out on both sides.
 class SegmentComparison {
 public:
     SegmentComparison(const std::vector<ModelLine>& student, const std::vector<ModelLine>& reference);

@@ -10,10 +10,13 @@
 #include "FormControls.h"
 #include "Icons.h"
 #include "IntegerConversion.h"
+#include "ModelFileDialog.h"
 #include "ModelFileReader.h"
 #include "PathLabel.h"
 #include "PictureRoutines.h"
 #include "ProgramFont.h"
+#include "ReaderMessages.h"
+#include "ReferenceComparison.h"
 #include "ReportError.h"
 #include "ToolPanel.h"
 #include "UserDialogs.h"
@@ -43,12 +46,6 @@ const QStringList kDemonstrationText = {
     QStringLiteral(" 0 40 10  0  0 10  0"), QStringLiteral(" 1  0 10  0 20 40  0"),
     QStringLiteral(" 2 20 40  0 40 10  0"), QStringLiteral(" 3 40 10  0 20 20 40"),
     QStringLiteral(" 4  0 10  0 20 20 40"), QStringLiteral(" 5 20 40  0 20 20 40"),
-};
-
-const FileDialogOptions kModelFileDialog = {
-    {QStringLiteral("текстовый файл (txt) (*.txt)"), QStringLiteral("все файлы (*)")},
-    QStringLiteral("txt"),
-    QStringLiteral("*.txt"),
 };
 
 // Qt names a letter key by its upper-case letter: "Ч".
@@ -90,6 +87,7 @@ void MainWindow::createDrawingArea()
     area_ = new DrawingArea(this);
     area_->setObjectName(QStringLiteral("DrawingArea"));
     setCentralWidget(area_);
+    comparison_ = std::make_unique<ReferenceComparison>(dialogs_, *this, *area_);
 }
 
 QAction* MainWindow::addAction(const char* name, const QString& text, void (MainWindow::*command)())
@@ -130,6 +128,9 @@ void MainWindow::createActions()
     showAllLinesAction_->setToolTip(QStringLiteral("Показать все линии"));
 
     showLineAction_ = addAction("N10", QStringLiteral("Выбранную линию"), &MainWindow::showSelectedLine);
+
+    compareAction_ =
+        addAction("CompareWithReference", QStringLiteral("Сравнить с эталоном..."), &MainWindow::compareWithReference);
 
     debuggerAction_ = addAction("N13", QStringLiteral("Отладчик выбранной линии"), &MainWindow::toggleDebugger);
     debuggerAction_->setIcon(ProgramIcon(QStringLiteral("debugger")));
@@ -180,7 +181,7 @@ void MainWindow::createMenus()
     file->addAction(exitAction_);
 
     QMenu* show = addMenu("N8", QStringLiteral("Показать"));
-    show->addActions({showAllLinesAction_, showLineAction_});
+    show->addActions({showAllLinesAction_, showLineAction_, compareAction_});
 
     QMenu* edit = addMenu("N11", QStringLiteral("Редактировать"));
     edit->addActions({debuggerAction_, editorAction_});
@@ -360,6 +361,11 @@ void MainWindow::showSelectedLine()
     });
 }
 
+void MainWindow::compareWithReference()
+{
+    comparison_->compare(model_);
+}
+
 void MainWindow::eraseAll()
 {
     model_.EraseAll();
@@ -418,16 +424,9 @@ void MainWindow::loadStep()
     editorPanel_->fillFromFile(FileNameText());
     const ModelFileReport report = ReadModelFile(model_, currentFileName);
     scanResultLabel_->setText(QString::number(report.lastScanResult));
-    const QString title = QString::fromUtf8(kReaderMessageTitle);
     // The message says where the mistake is; the editor then shows it.
     const std::optional<ProblemInText> mistake = editorPanel_->findProblem(report);
-    const QString place = mistake ? mistake->Description() : QString();
-    if (report.problem == ModelFileReport::Problem::BadNumbers)
-        dialogs_.ShowMessage(this, title, QString::fromUtf8(kBadNumbersMessage), MessageIcon::Error, place);
-    if (report.problem == ModelFileReport::Problem::CannotOpen)
-        dialogs_.ShowMessage(this, title, QString::fromUtf8(kCannotOpenMessage), MessageIcon::None, {});
-    if (report.moreThanCapacity)
-        dialogs_.ShowMessage(this, title, QString::fromUtf8(kMoreThanCapacityMessage), MessageIcon::Warning, place);
+    ShowReaderMessages(dialogs_, this, report, mistake ? mistake->Description() : QString());
     if (mistake)
         editorPanel_->showProblem(*mistake);
     selectLineZero();
@@ -449,7 +448,7 @@ void MainWindow::newFile()
 
 void MainWindow::openFile()
 {
-    if (const auto chosen = dialogs_.ChooseFileToOpen(this, kModelFileDialog)) {
+    if (const auto chosen = dialogs_.ChooseFileToOpen(this, ModelFileDialog())) {
         // Read first: a file that cannot be loaded changes neither the name
         // nor the editor, so a later save cannot write over it.
         editorPanel_->fillFromFile(*chosen);
@@ -467,7 +466,7 @@ void MainWindow::saveFile()
 
 void MainWindow::saveFileAs()
 {
-    if (const auto chosen = dialogs_.ChooseFileToSave(this, kModelFileDialog)) {
+    if (const auto chosen = dialogs_.ChooseFileToSave(this, ModelFileDialog())) {
         currentFileName = QFile::encodeName(*chosen).toStdString();
         editorPanel_->writeToFile(*chosen);
     }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class AboutWindow;
 class AuthorWindow;
@@ -17,6 +18,7 @@ class QActionGroup;
 class PathLabel;
 class QLabel;
 class QPlainTextEdit;
+class ReferenceComparison;
 class ToolPanel;
 class UserDialogs;
 
@@ -38,9 +40,10 @@ protected:
 
 private slots:
     // Picture commands
-    void showAll();                         // BitBtn2
-    void showSelectedLine();                // BitBtn1, N10
-    void eraseAll();                        // BitBtn5
+    void showAll();          // BitBtn2
+    void showSelectedLine(); // BitBtn1, N10
+    void eraseAll();         // BitBtn5
+    void compareWithReference();
     void chooseViewFromList(int index);     // ComboBox1
     void chooseViewFromMenu(QAction* item); // N15..N17
 
@@ -92,6 +95,7 @@ private:
     ToolPanel* toolPanel_ = nullptr;         // Panel3
     DebuggerPanel* debuggerPanel_ = nullptr; // Panel1
     EditorPanel* editorPanel_ = nullptr;     // Panel2
+    std::unique_ptr<ReferenceComparison> comparison_;
     // Built when first asked for.
     AboutWindow* aboutWindow_ = nullptr;   // Form2
     AuthorWindow* authorWindow_ = nullptr; // Form3
@@ -103,6 +107,7 @@ private:
     QAction* exitAction_ = nullptr;         // N7
     QAction* showAllLinesAction_ = nullptr; // N9
     QAction* showLineAction_ = nullptr;     // N10
+    QAction* compareAction_ = nullptr;
     QAction* debuggerAction_ = nullptr;     // N13
     QAction* editorAction_ = nullptr;       // Bce1
     std::array<QAction*, 3> viewActions_{}; // N15..N17

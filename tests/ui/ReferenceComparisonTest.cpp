@@ -1,0 +1,155 @@
+#include "WindowTest.h"
+
+#include "ComparisonPicture.h"
+#include "ModelFileReader.h"
+#include "ReportError.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QRgb Rgb(Color c)
+{
+    return qRgb(c.r, c.g, c.b);
+}
+
+// Horizontal segments from X 10 to X 50 that the plan shows at y = 200 + Y,
+// from x = 390 to the left.
+QByteArray Segment(int n, int y)
+{
+    return QByteArray::number(n) + " 10 " + QByteArray::number(y) + " 0 50 " + QByteArray::number(y) + " 0\r\n";
+}
+
+struct ComparisonCase {
+    const char* label;
+    QByteArray student;
+    QByteArray reference;
+    QString counts;
+    // Plan rows (Y) expected red, dashed orange and magenta.
+    std::vector<int> matchedRows;
+    std::vector<int> missingRows;
+    std::vector<int> extraRows;
+};
+
+void PrintTo(const ComparisonCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+class ReferenceComparisonTest : public WindowTest, public ::testing::WithParamInterface<ComparisonCase> {
+protected:
+    bool Dashed(int y, QRgb colour) const
+    {
+        for (int step = 0; step < 40; ++step)
+            if ((user.Pixel(390 - step, 200 + y) == colour) != (step % 7 < 4))
+                return false;
+        return true;
+    }
+};
+
+TEST_P(ReferenceComparisonTest, MarksEachLineAndCountsThemWithoutTouchingTheModel)
+{
+    const ComparisonCase& c = GetParam();
+    const QString student = Path(u"student.txt"_s);
+    const QString reference = Path(u"teacher.txt"_s);
+    WriteBytes(student, c.student);
+    WriteBytes(reference, c.reference);
+    dialogs.fileAnswers.push_back(student);
+    user.Choose("N3");
+    user.Choose("N9");
+    const QString editorText = user.Editor()->toPlainText();
+    const WireframeModel model = form->model();
+    dialogs.messages.clear();
+
+    dialogs.fileAnswers.push_back(reference);
+    user.Choose("CompareWithReference");
+
+    ExpectOnlyMessage(kApplicationTitle, c.counts, MessageIcon::Information);
+    // The same filters as "Открыть".
+    EXPECT_EQ(dialogs.fileDialogs.back().nameFilters, dialogs.fileDialogs.front().nameFilters);
+    for (int y : c.matchedRows)
+        EXPECT_EQ(user.Pixel(370, 200 + y), kRed) << y;
+    for (int y : c.missingRows)
+        EXPECT_TRUE(Dashed(y, Rgb(kMissingLineColor))) << y;
+    for (int y : c.extraRows)
+        EXPECT_EQ(user.Pixel(370, 200 + y), Rgb(kExtraLineColor)) << y;
+    EXPECT_EQ(currentFileName, QFile::encodeName(student).toStdString());
+    EXPECT_EQ(user.StatusText(), student);
+    EXPECT_EQ(user.Editor()->toPlainText(), editorText);
+    EXPECT_EQ(form->model().Line(0), model.Line(0));
+    EXPECT_EQ(form->model().Line(1), model.Line(1));
+
+    // The picture stays until the next picture command.
+    const QImage compared = user.Picture();
+    QTest::qWait(10);
+    EXPECT_EQ(user.Picture(), compared);
+    user.Click("SpeedButton4");
+    EXPECT_EQ(user.CountPixels(Rgb(kExtraLineColor)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, ReferenceComparisonTest,
+                         ::testing::Values(ComparisonCase{"OneMissingOneExtra",
+                                                          Segment(0, 10) + Segment(1, 20) + Segment(2, 50),
+                                                          Segment(0, 10) + Segment(1, 20) + Segment(2, 40),
+                                                          u"Совпадает линий: 2. Не хватает: 1. Лишних: 1."_s,
+                                                          {10, 20},
+                                                          {40},
+                                                          {50}},
+                                           ComparisonCase{"ReversedAndRepeatedMatch",
+                                                          "0 50 10 0 10 10 0\r\n" + Segment(1, 10) + Segment(2, 20),
+                                                          Segment(0, 10) + Segment(1, 20),
+                                                          u"Совпадает линий: 2. Не хватает: 0. Лишних: 0."_s,
+                                                          {10, 20},
+                                                          {},
+                                                          {}},
+                                           ComparisonCase{"NothingInCommon",
+                                                          Segment(0, 30),
+                                                          Segment(0, 40) + Segment(1, 50),
+                                                          u"Совпадает линий: 0. Не хватает: 2. Лишних: 1."_s,
+                                                          {},
+                                                          {40, 50},
+                                                          {30}}),
+                         [](const auto& param) { return std::string(param.param.label); });
+
+class ReferenceProblemTest : public WindowTest {};
+
+TEST_F(ReferenceProblemTest, AReferenceWithABadNumberIsReportedWithItsNameAndPlace)
+{
+    const QString reference = Path(u"teacher.txt"_s);
+    WriteBytes(reference, Segment(0, 10) + "1 10 2x 0 50 20 0\r\n");
+    dialogs.fileAnswers.push_back(reference);
+
+    user.Choose("CompareWithReference");
+
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[0].text, QString::fromUtf8(kBadNumbersMessage));
+    EXPECT_EQ(dialogs.messages[0].details, reference + u"\nСтрока 2, позиция 6: «2x»"_s);
+    // What was read before the mistake is compared.
+    EXPECT_EQ(dialogs.messages[1].text, u"Совпадает линий: 0. Не хватает: 1. Лишних: 0."_s);
+    EXPECT_EQ(currentFileName, "noname.txt");
+}
+
+TEST_F(ReferenceProblemTest, AMissingReferenceIsAnErrorAndDrawsNothing)
+{
+    const QString reference = Path(u"missing.txt"_s);
+    dialogs.fileAnswers.push_back(reference);
+    const QImage before = user.Picture();
+
+    user.Choose("CompareWithReference");
+
+    ExpectOnlyMessage(kApplicationTitle, u"Cannot open file "_s + reference + u'.', MessageIcon::Error);
+    EXPECT_EQ(user.Picture(), before);
+}
+
+TEST_F(ReferenceProblemTest, CancelDoesNothing)
+{
+    const QImage before = user.Picture();
+    user.Choose("CompareWithReference");
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(user.Picture(), before);
+}
+
+} // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "UserDialogs.h"
+
+// What the file dialogs for model files offer: text files first, then all.
+inline const FileDialogOptions& ModelFileDialog()
+{
+    static const FileDialogOptions options = {
+        {QStringLiteral("текстовый файл (txt) (*.txt)"), QStringLiteral("все файлы (*)")},
+        QStringLiteral("txt"),
+        QStringLiteral("*.txt"),
+    };
+    return options;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+class UserDialogs;
+struct ModelFileReport;
+
+// Tells the user what the reader found, in the program's words, with
+// details (which file, where the mistake is) below the text.
+void ShowReaderMessages(UserDialogs& dialogs, QWidget* parent, const ModelFileReport& report, const QString& details);
