@@ -1,6 +1,7 @@
 #include "LineRaster.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -57,5 +58,50 @@ void RasterizeLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64
     } else {
         Walk(y0, x0, ady, dy > 0 ? 1 : -1, dx, height, width,
              [&](std::int64_t y, std::int64_t x) { plot(static_cast<int>(x), static_cast<int>(y)); });
+    }
+}
+
+void RasterizeScaledLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, double scale,
+                         int thickness, int width, int height,
+                         const std::function<void(int x, int y, std::int64_t step)>& plot)
+{
+    const std::int64_t dx = x1 - x0;
+    const std::int64_t dy = y1 - y0;
+    if (dx == 0 && dy == 0)
+        return;
+    const bool alongX = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+    const std::int64_t a0 = alongX ? x0 : y0; // major
+    const std::int64_t a1 = alongX ? x1 : y1;
+    const std::int64_t b0 = alongX ? y0 : x0; // minor
+    const std::int64_t b1 = alongX ? y1 : x1;
+    const int majorLimit = alongX ? width : height;
+    const int minorLimit = alongX ? height : width;
+    const int dir = a1 > a0 ? 1 : -1;
+
+    // The logical pixels a0 .. a1 - dir, as device pixels.
+    const double low = dir > 0 ? double(a0) * scale : double(a1 + 1) * scale;
+    const double high = dir > 0 ? double(a1) * scale : double(a0 + 1) * scale;
+    const std::int64_t first = std::max<std::int64_t>(0, std::int64_t(std::floor(low)));
+    const std::int64_t last = std::min<std::int64_t>(majorLimit - 1, std::int64_t(std::ceil(high)) - 1);
+    if (first > last)
+        return;
+
+    const double startMajor = (double(a0) + 0.5) * scale;
+    const double startMinor = (double(b0) + 0.5) * scale;
+    const double slope = double(b1 - b0) / double(a1 - a0);
+    const std::int64_t start = dir > 0 ? std::int64_t(std::floor(low)) : std::int64_t(std::ceil(high)) - 1;
+    for (std::int64_t m = first; m <= last; ++m) {
+        const double centre = startMinor + slope * ((double(m) + 0.5) - startMajor);
+        const double band = std::floor(centre - thickness / 2.0 + 0.5);
+        const std::int64_t step = dir > 0 ? m - start : start - m;
+        for (int k = 0; k < thickness; ++k) {
+            const double minor = band + k;
+            if (minor < 0 || minor >= minorLimit)
+                continue;
+            if (alongX)
+                plot(int(m), int(minor), step);
+            else
+                plot(int(minor), int(m), step);
+        }
     }
 }

@@ -9,3 +9,12 @@
 // than the size of the area.
 void RasterizeLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, int width, int height,
                    const std::function<void(int x, int y)>& plot);
+
+// The same line on an image of `scale` device pixels per pixel: the pixels
+// of the band `thickness` device pixels wide, across the longer axis, centred
+// on the segment between the scaled centres of the end pixels, one device
+// pixel per step; the scaled end pixel left out. width and height are the
+// image's in device pixels; step is the device step from the line's start.
+void RasterizeScaledLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, double scale,
+                         int thickness, int width, int height,
+                         const std::function<void(int x, int y, std::int64_t step)>& plot);

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 QImageSurface::QImageSurface(QImage& image, const QFont& font, QColor buttonFace, QColor windowText)
@@ -17,12 +18,12 @@ QImageSurface::QImageSurface(QImage& image, const QFont& font, QColor buttonFace
 
 int QImageSurface::Width() const
 {
-    return image_.width();
+    return int(image_.width() / image_.devicePixelRatio());
 }
 
 int QImageSurface::Height() const
 {
-    return image_.height();
+    return int(image_.height() / image_.devicePixelRatio());
 }
 
 void QImageSurface::FillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom)
@@ -36,21 +37,38 @@ void QImageSurface::FillRect(std::int64_t left, std::int64_t top, std::int64_t r
 void QImageSurface::LineTo(std::int64_t x, std::int64_t y)
 {
     if (penWidth_ <= 1) {
-        const QRgb rgb = pen_.rgb();
-        const std::int64_t x0 = x_;
-        const std::int64_t y0 = y_;
-        const bool dashed = penDashed_;
-        RasterizeLine(x_, y_, x, y, Width(), Height(), [&](int px, int py) {
+        DrawThinLine(x_, y_, x, y);
+    } else {
+        DrawWideLine(x_, y_, x, y);
+    }
+    MoveTo(x, y);
+}
+
+// One-pixel lines leave out their end pixel. On a high-resolution image the
+// line is as thick as one logical pixel and steps by one device pixel: sharp,
+// where an enlarged picture would step in blocks.
+void QImageSurface::DrawThinLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1)
+{
+    const QRgb rgb = pen_.rgb();
+    const double scale = image_.devicePixelRatio();
+    const bool dashed = penDashed_;
+    if (scale == 1.0) {
+        RasterizeLine(x0, y0, x1, y1, image_.width(), image_.height(), [&](int px, int py) {
             // One pixel per step along the longer axis: the step is the
             // distance from the start along it.
             const std::int64_t step = std::max(std::abs(px - x0), std::abs(py - y0));
             if (!dashed || step % (kDashOn + kDashOff) < kDashOn)
                 reinterpret_cast<QRgb*>(image_.scanLine(py))[px] = rgb;
         });
-    } else {
-        DrawWideLine(x_, y_, x, y);
+        return;
     }
-    MoveTo(x, y);
+    const std::int64_t dashOn = std::max<std::int64_t>(1, std::llround(kDashOn * scale));
+    const std::int64_t dashPeriod = dashOn + std::max<std::int64_t>(1, std::llround(kDashOff * scale));
+    RasterizeScaledLine(x0, y0, x1, y1, scale, std::max(1, int(std::lround(scale))), image_.width(), image_.height(),
+                        [&](int px, int py, std::int64_t step) {
+                            if (!dashed || step % dashPeriod < dashOn)
+                                reinterpret_cast<QRgb*>(image_.scanLine(py))[px] = rgb;
+                        });
 }
 
 void QImageSurface::DrawWideLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1)

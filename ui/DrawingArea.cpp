@@ -31,7 +31,10 @@ void DrawingArea::DrawAgain(DrawingSurface& surface) const
 
 QImage DrawingArea::Picture() const
 {
-    return image_.copy(QRect(QPoint(0, 0), size()));
+    const qreal ratio = image_.devicePixelRatio();
+    QImage picture = image_.copy(QRect(QPoint(0, 0), (QSizeF(size()) * ratio).toSize()));
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 void DrawingArea::Apply(const Drawing& drawing)
@@ -44,9 +47,15 @@ void DrawingArea::Apply(const Drawing& drawing)
 
 void DrawingArea::paintEvent(QPaintEvent* event)
 {
+    // Moved to a screen of another resolution, the picture is drawn anew for it.
+    if (image_.devicePixelRatio() != devicePixelRatioF())
+        GrowImage(size());
     QPainter painter(this);
     painter.fillRect(event->rect(), DrawingAreaLook::Background());
-    painter.drawImage(event->rect(), image_, event->rect());
+    if (image_.devicePixelRatio() == 1.0)
+        painter.drawImage(event->rect(), image_, event->rect());
+    else
+        painter.drawImage(QPointF(0, 0), image_);
 }
 
 void DrawingArea::resizeEvent(QResizeEvent* event)
@@ -56,16 +65,28 @@ void DrawingArea::resizeEvent(QResizeEvent* event)
 }
 
 // The image only grows: a window made smaller and then larger again still
-// shows what was drawn at its edges.
+// shows what was drawn at its edges. It has the screen's resolution; when
+// that changes, the picture is drawn again at the new one.
 void DrawingArea::GrowImage(QSize size)
 {
-    const QSize grown = size.expandedTo(image_.size());
-    if (grown == image_.size())
+    const qreal ratio = devicePixelRatioF();
+    if (image_.devicePixelRatio() != ratio && !image_.isNull()) {
+        QImage redrawn((QSizeF(image_.size()) / image_.devicePixelRatio() * ratio).toSize(), QImage::Format_RGB32);
+        redrawn.setDevicePixelRatio(ratio);
+        redrawn.fill(DrawingAreaLook::Background());
+        image_ = redrawn;
+        QImageSurface surface = DrawingAreaLook::SurfaceOver(image_);
+        DrawAgain(surface);
+    }
+    const QSize device = (QSizeF(size) * ratio).toSize();
+    const QSize grown = device.expandedTo(image_.size());
+    if (grown == image_.size() && !image_.isNull())
         return;
     QImage larger(grown, QImage::Format_RGB32);
+    larger.setDevicePixelRatio(ratio);
     larger.fill(DrawingAreaLook::Background());
     QPainter painter(&larger);
-    painter.drawImage(0, 0, image_);
+    painter.drawImage(QPointF(0, 0), image_);
     painter.end();
     image_ = larger;
 }
