@@ -31,14 +31,6 @@ void PrintTo(const ProblemCase& c, std::ostream* out)
     *out << c.name;
 }
 
-QByteArray Groups(int count)
-{
-    QByteArray groups;
-    for (int i = 0; i < count; ++i)
-        groups += QByteArray::number(i) + " 1 2 3 4 5 6\r\n";
-    return groups;
-}
-
 const ProblemCase kCases[] = {
     {"NotAWholeNumber", "0 1 2 3 4 5 6\r\n1 1 2 3 4 5 6\r\n2 1 2 3 1.5 5 6\r\n", u"1.5"_s, 3, 9,
      u"Строка 3, позиция 9: «1.5»"_s},
@@ -50,9 +42,9 @@ const ProblemCase kCases[] = {
      u"Строка 3, позиция 4: «1 1 2 3 4»"_s},
     {"LongGroupIsShortened", "0 1000 2000 3000 4000 5000", u"0 1000 2000 3000 4000 5000"_s, 1, 1,
      u"Строка 1, позиция 1: «0 1000 2000 3000 40…»"_s},
-    {"TextAfterTheFiftiethGroup", Groups(50) + "  x y", u"x"_s, 51, 3, u"Строка 51, позиция 3: «x»"_s},
-    {"FiftyFirstGroup", Groups(51), u"5"_s, 51, 1, u"Строка 51, позиция 1: «5»"_s},
-    {"CleanModel", Groups(3), std::nullopt, 0, 0, {}},
+    {"TextAfterTheFiftiethGroup", NumberedGroups(50) + "  x y", u"x"_s, 51, 3, u"Строка 51, позиция 3: «x»"_s},
+    {"FiftyFirstGroup", NumberedGroups(51), u"5"_s, 51, 1, u"Строка 51, позиция 1: «5»"_s},
+    {"CleanModel", NumberedGroups(3), std::nullopt, 0, 0, {}},
     {"EmptyFile", "", std::nullopt, 0, 0, {}},
 };
 

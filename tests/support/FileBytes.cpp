@@ -18,3 +18,11 @@ void WriteBytes(const QString& path, const QByteArray& bytes)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     ASSERT_EQ(file.write(bytes), bytes.size()) << path.toStdString();
 }
+
+QByteArray NumberedGroups(int count)
+{
+    QByteArray groups;
+    for (int i = 0; i < count; ++i)
+        groups += QByteArray::number(i) + " 1 2 3 4 5 6\r\n";
+    return groups;
+}

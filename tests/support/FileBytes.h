@@ -11,3 +11,6 @@ QByteArray ReadBytes(const QString& path);
 
 // Creates or replaces the file; a failure fails the test.
 void WriteBytes(const QString& path, const QByteArray& bytes);
+
+// A model file of `count` groups "i 1 2 3 4 5 6", one a line, CR LF after each.
+QByteArray NumberedGroups(int count);

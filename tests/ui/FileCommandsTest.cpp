@@ -413,14 +413,6 @@ void PrintTo(const MistakeCase& c, std::ostream* out)
     *out << c.label;
 }
 
-QByteArray NumberedGroups(int count)
-{
-    QByteArray groups;
-    for (int i = 0; i < count; ++i)
-        groups += QByteArray::number(i) + " 1 2 3 4 5 6\r\n";
-    return groups;
-}
-
 class MistakeTest : public FileCommandsTest, public ::testing::WithParamInterface<MistakeCase> {};
 
 // After the reader's message the editor shows the mistake itself.
