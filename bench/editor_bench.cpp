@@ -1,6 +1,8 @@
-// Loading and typing in the model editor with one long line, against the
-// editor as it wrapped before (at word boundaries), in one run.
-//   editor_bench [KIB...]   default: 256 1024
+// Loading and typing in the model editor with one long line without spaces,
+// against the editor as it wrapped before (at word boundaries), in one run.
+//   editor_bench [KIB...]   default: 16 64 256 1024
+// Word wrap takes time that grows with the square of the line's length (8 s
+// at 256 KiB, minutes at 1 MiB), so it is measured only up to 64 KiB.
 #include "EditorPanel.h"
 
 #include <QApplication>
@@ -40,7 +42,7 @@ Timing Measure(const QString& file, bool wordWrap)
     editor->setFocus();
     editor->moveCursor(QTextCursor::Start);
     timer.restart();
-    constexpr int kKeys = 5;
+    constexpr int kKeys = 3;
     for (int i = 0; i < kKeys; ++i) {
         QTest::keyClick(editor, Qt::Key_1);
         editor->repaint();
@@ -59,7 +61,8 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i)
         sizes << QString::fromLocal8Bit(argv[i]).toInt();
     if (sizes.isEmpty())
-        sizes = {256, 1024};
+        sizes = {16, 64, 256, 1024};
+    constexpr int kLargestBaseline = 64;
 
     QTemporaryDir folder;
     std::printf("%-10s %14s %14s %14s %14s\n", "line KiB", "load ms", "key ms", "load ms", "key ms");
@@ -76,8 +79,13 @@ int main(int argc, char* argv[])
             return 1;
         out.close();
         const Timing now = Measure(file, false);
-        const Timing before = Measure(file, true);
-        std::printf("%-10d %14.1f %14.1f %14.1f %14.1f\n", kib, now.loadMs, now.keyMs, before.loadMs, before.keyMs);
+        if (kib > kLargestBaseline) {
+            std::printf("%-10d %14.1f %14.1f %14s %14s\n", kib, now.loadMs, now.keyMs, "-", "-");
+        } else {
+            const Timing before = Measure(file, true);
+            std::printf("%-10d %14.1f %14.1f %14.1f %14.1f\n", kib, now.loadMs, now.keyMs, before.loadMs,
+                        before.keyMs);
+        }
         std::fflush(stdout);
     }
     return 0;
