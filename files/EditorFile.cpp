@@ -3,9 +3,9 @@
 #include "CommandError.h"
 #include "Cp1251.h"
 #include "ErrorTexts.h"
+#include "OutputFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -54,12 +54,8 @@ TextEncoding EditorFile::Save(const QString& fileName, const QString& text, Text
     if (encoding == TextEncoding::Utf8)
         bytes = onDisk.toUtf8();
 
-    // An uncommitted QSaveFile removes its temporary file and leaves the
-    // old file alone.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw CommandError(ErrorTexts::CannotCreateFile(fileName));
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    OutputFile file(fileName);
+    if (!file.Open() || file.write(bytes) != bytes.size() || !file.Commit())
         throw CommandError(ErrorTexts::CannotCreateFile(fileName));
     return encoding;
 }

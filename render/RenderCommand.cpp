@@ -36,6 +36,11 @@ RenderCommand::RenderCommand(std::ostream& out, std::ostream& err, bool errIsTer
 {
 }
 
+void RenderCommand::CannotWrite(const QString& file)
+{
+    err_ << "wireframe-render: cannot write " << file.toStdString() << '\n' << std::flush;
+}
+
 int RenderCommand::Fail(const QString& message)
 {
     err_ << "wireframe-render: " << message.toStdString() << "\nTry 'wireframe-render --help'.\n" << std::flush;
@@ -122,7 +127,7 @@ int RenderCommand::Run(const QStringList& arguments)
         progress.Clear();
         report.Write(result);
         if (csv && !csv->Write(result)) {
-            err_ << "wireframe-render: cannot write " << options->csv.toStdString() << '\n' << std::flush;
+            CannotWrite(options->csv);
             csv.reset();
             status = kProblem;
         }
@@ -130,5 +135,9 @@ int RenderCommand::Run(const QStringList& arguments)
             status = kProblem;
     }
     progress.Clear();
+    if (csv && !csv->Finish()) {
+        CannotWrite(options->csv);
+        status = kProblem;
+    }
     return status;
 }

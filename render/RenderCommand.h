@@ -33,6 +33,8 @@ private:
     // program), then the reader fills the model.
     FileResult Load(const QString& file, WireframeModel& model);
     int Fail(const QString& message);
+    // An output that could not be written; no part of it is left.
+    void CannotWrite(const QString& file);
 
     std::ostream& out_;
     std::ostream& err_;

@@ -118,8 +118,9 @@ the others; an unreadable file gets no picture. With more than 4 files a
 progress line goes to standard error when that is a terminal.
 
 Exit status: 0 when every file was read cleanly, 1 when any file had a
-problem or a picture that could not be written (warnings alone do not
-count), 2 for bad usage: an unknown option,
+problem or a picture or the CSV file could not be written to its end
+(warnings alone do not count; no part of such a file is left, and an
+earlier file of its name stays as it was), 2 for bad usage: an unknown option,
 no files, a reference that does not read cleanly, an output folder or CSV
 file that cannot be written, or two files that would give the same picture.
 

@@ -1,6 +1,9 @@
 #include "EditorFile.h"
 #include "CommandError.h"
 #include "FileBytes.h"
+#include "FileSizeLimit.h"
+#include "QStringPrinter.h"
+#include "SmallFileSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -175,27 +176,49 @@ TEST_F(EditorFileTest, SaveIntoReadOnlyFolderKeepsTheOldFile)
     EXPECT_EQ(Entries(), QStringList{"model.txt"});
 }
 
-// A file size limit makes the write fail half way, as a full disk would.
+// A file size limit makes the write fail half way, as a full disk would:
+// for a text larger than the save's buffer while it is written, for a
+// smaller one only while the save completes.
 TEST_F(EditorFileTest, SaveThatFailsWhileWritingKeepsTheOldFile)
 {
     const QByteArray old = "1 10 20 30 40 50 60\r\n";
-    WriteBytes(Path("model.txt"), old);
+    for (const int size : {64 * 1024, 8 * 1024}) {
+        SCOPED_TRACE(size);
+        WriteBytes(Path("model.txt"), old);
 
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        std::string error;
+        {
+            const FileSizeLimit limit(4096);
+            ASSERT_TRUE(limit.IsSet());
+            error =
+                CommandErrorText([&] { EditorFile::Save(Path("model.txt"), QString(size, u'7'), TextEncoding::Utf8); });
+        }
 
-    const std::string error =
-        CommandErrorText([&] { EditorFile::Save(Path("model.txt"), QString(64 * 1024, u'7'), TextEncoding::Utf8); });
+        EXPECT_EQ(error, "Cannot create file " + Path("model.txt").toStdString());
+        EXPECT_EQ(ReadBytes(Path("model.txt")), old);
+        EXPECT_EQ(Entries(), QStringList{"model.txt"});
+    }
+}
 
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-    EXPECT_EQ(error, "Cannot create file " + Path("model.txt").toStdString());
-    EXPECT_EQ(ReadBytes(Path("model.txt")), old);
-    EXPECT_EQ(Entries(), QStringList{"model.txt"});
+// A real full disk: the few bytes of a model cannot be written anywhere.
+TEST_F(EditorFileTest, SaveOnAFullDiskKeepsTheOldFileAndCreatesNoNewOne)
+{
+    SmallFileSystem disk;
+    if (const std::string why = disk.Mount(64); !why.empty())
+        GTEST_SKIP() << why;
+    const QString model = disk.Path("model.txt");
+    const QByteArray old = "1 10 20 30 40 50 60\r\n";
+    WriteBytes(model, old);
+    ASSERT_TRUE(disk.Fill());
+
+    for (const QString& name : {model, disk.Path("new.txt")}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(CommandErrorText([&] { EditorFile::Save(name, "2 0 0 0 100 100 100", TextEncoding::Utf8); }),
+                  "Cannot create file " + name.toStdString());
+    }
+    EXPECT_EQ(ReadBytes(model), old);
+    EXPECT_EQ(QDir(disk.Root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{"filler", "model.txt"}));
 }
 
 } // namespace

@@ -1,0 +1,93 @@
+#include "FileSizeLimit.h"
+#include "ModelFolder.h"
+#include "QStringPrinter.h"
+#include "RenderRun.h"
+#include "SmallFileSystem.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray kModel = " 0 40 10  0  0 10  0\r\n 1  0 10  0 20 40  0\r\n 2 20 40  0 40 10  0\r\n";
+const QByteArray kEarlierPicture = "an earlier picture";
+const QByteArray kEarlierGradebook = "file,lines\r\nold.txt,1\r\n";
+
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+// Every output that cannot be written to its end is a problem, and none of
+// it is left: an earlier file of the same name stays as it was.
+class OutputFailuresTest : public ModelFolder {
+protected:
+    void SetUp() override { model = Write(u"student.txt"_s, kModel); }
+
+    QString model;
+};
+
+TEST_F(OutputFailuresTest, PicturesOnAFullDiskAreAProblemAndLeaveNothing)
+{
+    SmallFileSystem disk;
+    if (const std::string why = disk.Mount(64); !why.empty())
+        GTEST_SKIP() << why;
+    WriteBytes(disk.Path(u"student-orto.png"_s), kEarlierPicture);
+    ASSERT_TRUE(disk.Fill());
+
+    const RenderRun run = RenderRun::Of({u"--svg"_s, u"-o"_s, disk.Root(), model});
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(QString::fromStdString(run.out), model + u": 3 lines; problem: cannot write "_s
+                                                   + disk.Path(u"student-orto.png"_s) + u"; cannot write "_s
+                                                   + disk.Path(u"student-orto.svg"_s) + u'\n');
+    EXPECT_EQ(ReadBytes(disk.Path(u"student-orto.png"_s)), kEarlierPicture);
+    EXPECT_EQ(Entries(disk.Root()), (QStringList{u"filler"_s, u"student-orto.png"_s}));
+}
+
+TEST_F(OutputFailuresTest, GradebookOnAFullDiskIsRefusedAndTheEarlierOneStays)
+{
+    SmallFileSystem disk;
+    if (const std::string why = disk.Mount(64); !why.empty())
+        GTEST_SKIP() << why;
+    const QString csv = disk.Path(u"grades.csv"_s);
+    WriteBytes(csv, kEarlierGradebook);
+    ASSERT_TRUE(disk.Fill());
+
+    const RenderRun run = RenderRun::Of({u"--csv"_s, csv, u"-o"_s, Path(u"out"_s), model});
+
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("cannot write " + csv.toStdString()), std::string::npos) << run.err;
+    EXPECT_EQ(ReadBytes(csv), kEarlierGradebook);
+    EXPECT_EQ(Entries(disk.Root()), (QStringList{u"filler"_s, u"grades.csv"_s}));
+}
+
+// A file size limit fails the writes half way, as a disk that fills up
+// during the run would: the picture is larger than the limit, the gradebook's
+// header fits in it and its first row does not.
+TEST_F(OutputFailuresTest, OutputsCutOffWhileWritingAreAProblemAndLeaveNothing)
+{
+    const QString out = Path(u"out"_s);
+    ASSERT_TRUE(QDir().mkpath(out));
+    WriteBytes(out + u"/student-orto.png"_s, kEarlierPicture);
+    const QString csv = Write(u"grades.csv"_s, kEarlierGradebook);
+
+    RenderRun run;
+    {
+        const FileSizeLimit limit(64);
+        ASSERT_TRUE(limit.IsSet());
+        run = RenderRun::Of({u"--csv"_s, csv, u"-o"_s, out, model});
+    }
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(QString::fromStdString(run.out),
+              model + u": 3 lines; problem: cannot write "_s + out + u"/student-orto.png\n"_s);
+    EXPECT_EQ(run.err, "wireframe-render: cannot write " + csv.toStdString() + "\n");
+    EXPECT_EQ(ReadBytes(out + u"/student-orto.png"_s), kEarlierPicture);
+    EXPECT_EQ(ReadBytes(csv), kEarlierGradebook);
+    EXPECT_EQ(Entries(out), QStringList{u"student-orto.png"_s});
+    EXPECT_EQ(Entries(Path(QString())), (QStringList{u"grades.csv"_s, u"out"_s, u"student.txt"_s}));
+}
+
+} // namespace
