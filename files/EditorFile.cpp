@@ -55,6 +55,9 @@ TextEncoding EditorFile::Save(const QString& fileName, const QString& text, Text
         bytes = onDisk.toUtf8();
 
     OutputFile file(fileName);
+    // A model in a folder the user may not write to is still the user's to
+    // save.
+    file.WriteInPlaceWhereTheFolderRefuses();
     if (!file.Open() || file.write(bytes) != bytes.size() || !file.Commit())
         throw CommandError(ErrorTexts::CannotCreateFile(fileName));
     return encoding;

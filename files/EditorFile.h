@@ -25,6 +25,7 @@ public:
     // Writes the lines joined with CR LF, without a line break at the end,
     // in the given encoding, or in UTF-8 when Windows-1251 cannot hold the
     // text; returns the encoding written. The old content is replaced in one
-    // step, so a failed save leaves it as it was.
+    // step, so a failed save leaves it as it was; only a writable file in a
+    // folder that refuses the temporary file beside it is written in place.
     static TextEncoding Save(const QString& fileName, const QString& text, TextEncoding encoding);
 };

@@ -2,6 +2,7 @@
 #include "CommandError.h"
 #include "FileBytes.h"
 #include "FileSizeLimit.h"
+#include "PermissionsApply.h"
 #include "QStringPrinter.h"
 #include "SmallFileSystem.h"
 
@@ -11,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -161,19 +162,68 @@ TEST_F(EditorFileTest, SaveThatCannotCreateTheFileLeavesNothingBehind)
     EXPECT_EQ(ReadBytes(Path("folder/inside.txt")), "old");
 }
 
-TEST_F(EditorFileTest, SaveIntoReadOnlyFolderKeepsTheOldFile)
+struct PermissionCase {
+    const char* name;
+    bool folderWritable;
+    // Empty: no such file before the save.
+    std::optional<QFile::Permissions> file;
+    // What the file holds after the save; empty when it is refused.
+    std::optional<QByteArray> saved;
+};
+
+// The save's temporary file goes beside the model, so a folder the user may
+// not write to refuses it: a model the user may write is then written in
+// place, a read-only one is refused. Root passes over permissions, so the
+// saves run without the capabilities that let it.
+TEST_F(EditorFileTest, SaveIntoReadOnlyFolderWritesAWritableFileInPlace)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP();
-    WriteBytes(Path("model.txt"), "old\r\n");
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const QFile::Permissions readOnly = QFile::ReadOwner;
+    const QFile::Permissions writable = QFile::ReadOwner | QFile::WriteOwner;
+    const QFile::Permissions openFolder = writable | QFile::ExeOwner;
+    const PermissionCase cases[] = {
+        {"writable file, read-only folder", false, writable, "new"},
+        {"read-only file, read-only folder", false, readOnly, std::nullopt},
+        {"read-only file, writable folder", true, readOnly, std::nullopt},
+        {"no file, read-only folder", false, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString model = folder.filePath("model.txt");
+        if (c.file) {
+            WriteBytes(model, "old\r\n");
+            QFile::setPermissions(model, *c.file);
+        }
+        QFile::setPermissions(folder.path(), c.folderWritable ? openFolder : QFile::ReadOwner | QFile::ExeOwner);
 
-    const std::string error = CommandErrorText([&] { EditorFile::Save(Path("model.txt"), "new", TextEncoding::Utf8); });
+        std::string error;
+        const bool ran = RunWhilePermissionsApply(
+            [&] { error = CommandErrorText([&] { EditorFile::Save(model, "new", TextEncoding::Utf8); }); });
 
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(error, "Cannot create file " + Path("model.txt").toStdString());
-    EXPECT_EQ(ReadBytes(Path("model.txt")), "old\r\n");
-    EXPECT_EQ(Entries(), QStringList{"model.txt"});
+        QFile::setPermissions(folder.path(), openFolder);
+        if (!ran)
+            GTEST_SKIP() << "cannot give up the capabilities that pass over file permissions";
+        EXPECT_EQ(error, c.saved ? "<no error>" : "Cannot create file " + model.toStdString());
+        EXPECT_EQ(ReadBytes(model), c.saved ? *c.saved : QByteArray(c.file ? "old\r\n" : "<cannot read>"));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  c.file ? QStringList{"model.txt"} : QStringList{});
+        QFile::setPermissions(model, writable);
+    }
+}
+
+// Nothing at all may be written there: no temporary file, no file in place.
+TEST_F(EditorFileTest, SaveOnAReadOnlyFileSystemIsRefused)
+{
+    SmallFileSystem disk;
+    if (const std::string why = disk.Mount(64); !why.empty())
+        GTEST_SKIP() << why;
+    const QString model = disk.Path("model.txt");
+    WriteBytes(model, "old\r\n");
+    ASSERT_TRUE(disk.MakeReadOnly());
+
+    EXPECT_EQ(CommandErrorText([&] { EditorFile::Save(model, "new", TextEncoding::Utf8); }),
+              "Cannot create file " + model.toStdString());
+    EXPECT_EQ(ReadBytes(model), "old\r\n");
 }
 
 // A file size limit makes the write fail half way, as a full disk would:

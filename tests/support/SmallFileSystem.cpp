@@ -48,3 +48,10 @@ bool SmallFileSystem::Fill() const
     close(fd);
     return full;
 }
+
+bool SmallFileSystem::MakeReadOnly() const
+{
+    return mounted_
+           && mount("tmpfs", QFile::encodeName(folder_.path()).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr)
+                  == 0;
+}

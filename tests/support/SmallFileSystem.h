@@ -25,6 +25,8 @@ public:
     // Takes up every free block with the file "filler"; false when the
     // file system did not fill up.
     bool Fill() const;
+    // Mounts it again read-only; false when that fails.
+    bool MakeReadOnly() const;
 
 private:
     QTemporaryDir folder_;
