@@ -4,6 +4,7 @@
 #include "Cp1251.h"
 #include "ErrorTexts.h"
 #include "OutputFile.h"
+#include "RegularFile.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -19,26 +20,43 @@ QString WithLineFeeds(QString text)
     return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
 }
 
+// One byte more than fits tells a full editor from an overfull one, also for
+// files whose size is not known in advance.
+constexpr std::size_t kReadLimit = std::size_t{kEditorCapacity} + 1;
+
+QByteArray BytesOf(const RegularFile::Content& content, const QString& fileName)
+{
+    if (content.outcome != RegularFile::Outcome::Read)
+        throw CommandError(ErrorTexts::CannotOpenFile(fileName));
+    return QByteArray::fromStdString(content.bytes);
+}
+
 } // namespace
 
-EditorText EditorFile::Load(const QString& fileName)
+QByteArray EditorFile::Read(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw CommandError(ErrorTexts::CannotOpenFile(fileName));
-    // One byte more than fits tells a full editor from an overfull one,
-    // also for files whose size is not known in advance.
-    const QByteArray bytes = file.read(kEditorCapacity + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw CommandError(ErrorTexts::CannotOpenFile(fileName));
+    return BytesOf(RegularFile::Read(QFile::encodeName(fileName).toStdString(), kReadLimit), fileName);
+}
+
+QByteArray EditorFile::ReadDescriptor(int descriptor, const QString& shownName)
+{
+    return BytesOf(RegularFile::ReadDescriptor(descriptor, kReadLimit), shownName);
+}
+
+EditorText EditorFile::Decode(QByteArrayView bytes)
+{
     if (bytes.size() > kEditorCapacity)
         throw CommandError(ErrorTexts::kTextExceedsEditorCapacity);
-
     QStringDecoder utf8(QStringConverter::Utf8, kUtf8Flags);
     QString text = utf8(bytes);
     if (!utf8.hasError())
         return {WithLineFeeds(std::move(text)), TextEncoding::Utf8};
     return {WithLineFeeds(Cp1251::Decode(bytes)), TextEncoding::Windows1251};
+}
+
+EditorText EditorFile::Load(const QString& fileName)
+{
+    return Decode(Read(fileName));
 }
 
 TextEncoding EditorFile::Save(const QString& fileName, const QString& text, TextEncoding encoding)

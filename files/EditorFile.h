@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
 
@@ -18,8 +20,20 @@ inline constexpr qint64 kEditorCapacity = 1024 * 1024; // bytes
 // the user, the file name in it exactly as given.
 class EditorFile {
 public:
-    // Every CR, LF or CR LF in the file becomes one "\n". A file that is
-    // not valid UTF-8 is taken as Windows-1251.
+    // The bytes of a regular file, as many as the editor could take in and
+    // one more; anything else (no such file, a folder, a FIFO, a device) is
+    // "Cannot open file". Never waits for a writer.
+    static QByteArray Read(const QString& fileName);
+    // The same from a descriptor that is open already, such as standard
+    // input, of any kind, up to its end; errors name it as shownName.
+    static QByteArray ReadDescriptor(int descriptor, const QString& shownName);
+
+    // The text of a file's bytes: every CR, LF or CR LF becomes one "\n".
+    // Bytes that are not valid UTF-8 are taken as Windows-1251. More bytes
+    // than the editor takes in are refused.
+    static EditorText Decode(QByteArrayView bytes);
+
+    // Decode(Read(fileName)).
     static EditorText Load(const QString& fileName);
 
     // Writes the lines joined with CR LF, without a line break at the end,

@@ -3,11 +3,12 @@
 #include "ModelFileScanner.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct WireframeModel;
 
-// What ReadModelFile found. The reader shows nothing itself: the caller tells
+// What ReadModelText or ReadModelFile found. The reader shows nothing itself: the caller tells
 // the user, in the words below.
 struct ModelFileReport {
     enum class Problem {
@@ -31,6 +32,8 @@ struct ModelFileReport {
     // 1-based line and column of the offending text; 0 when there is none.
     int problemLine = 0;
     int problemColumn = 0;
+
+    bool operator==(const ModelFileReport&) const = default;
 };
 
 // Message texts for the user, titled kReaderMessageTitle.
@@ -41,9 +44,13 @@ inline constexpr const char* kCannotOpenMessage =
     "Проблема с вводом строк из 7 чисел типа Integer\n из исходного файла. Посмотри меню сведения";
 inline constexpr const char* kMoreThanCapacityMessage = "В файле больше 50 линий: прочитаны первые 50.";
 
-// Fills lines 0.. of the model from the groups of seven integers in the file
-// (line number, then Xn Yn Zn Xk Yk Zk); the line number is read and dropped.
-// Each value is stored as soon as it is read, so a group that breaks off
-// leaves its first fields changed. Lines past the file's groups keep their
-// values.
+// Fills lines 0.. of the model from the groups of seven integers in a model
+// file's bytes (line number, then Xn Yn Zn Xk Yk Zk); the line number is read
+// and dropped. Each value is stored as soon as it is read, so a group that
+// breaks off leaves its first fields changed. Lines past the file's groups
+// keep their values.
+ModelFileReport ReadModelText(WireframeModel& model, std::string_view bytes);
+
+// ReadModelText on the bytes of the named file, which must be a regular file
+// (RegularFile::Read); any other name is Problem::CannotOpen.
 ModelFileReport ReadModelFile(WireframeModel& model, const std::string& fileName);

@@ -16,18 +16,22 @@ bool IsDigit(int c)
 
 } // namespace
 
-ModelFileScanner::ModelFileScanner(std::FILE* file) : file_(file)
+ModelFileScanner::ModelFileScanner(std::string_view bytes) : bytes_(bytes)
 {
 }
 
 int ModelFileScanner::Get()
 {
-    const int c = std::fgetc(file_);
     beforeLastGet_ = position_;
+    if (next_ == bytes_.size()) {
+        metEnd_ = true;
+        return kEnd;
+    }
+    const int c = static_cast<unsigned char>(bytes_[next_++]);
     if (c == '\n') {
         ++position_.line;
         position_.column = 1;
-    } else if (c != EOF) {
+    } else {
         ++position_.column;
     }
     return c;
@@ -35,11 +39,10 @@ int ModelFileScanner::Get()
 
 void ModelFileScanner::Unget(int c)
 {
-    // Pushing back EOF would be a no-op for the stream; the position must
-    // not move either.
-    if (c == EOF)
+    // As pushing back EOF is for a stream: nothing moves.
+    if (c == kEnd)
         return;
-    std::ungetc(c, file_);
+    --next_;
     position_ = beforeLastGet_;
 }
 
@@ -49,7 +52,7 @@ bool ModelFileScanner::SkipWhiteSpace()
     while (IsWhiteSpace(c))
         c = Get();
     Unget(c);
-    return c != EOF;
+    return c != kEnd;
 }
 
 ModelFileScanner::Outcome ModelFileScanner::ReadInteger(std::int32_t& value)
@@ -89,14 +92,4 @@ ModelFileScanner::Outcome ModelFileScanner::ReadInteger(std::int32_t& value)
 
     value = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
     return Outcome::Value;
-}
-
-bool ModelFileScanner::AtEnd() const
-{
-    return std::feof(file_) != 0 || std::ferror(file_) != 0;
-}
-
-bool ModelFileScanner::ReadFailed() const
-{
-    return std::ferror(file_) != 0;
 }

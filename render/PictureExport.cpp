@@ -57,6 +57,8 @@ PictureExport::PictureExport(PictureRenderer& renderer, const QString& folder, R
 
 QString PictureExport::Stem(const QString& modelFile)
 {
+    if (RenderOptions::IsStandardInput(modelFile))
+        return QStringLiteral("stdin");
     const QFileInfo info(modelFile);
     const QString stem = info.completeBaseName();
     return stem.isEmpty() ? info.fileName() : stem;

@@ -12,22 +12,16 @@
 #include "WireframeModel.h"
 
 #include <QDir>
-#include <QFile>
 #include <QHash>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string_view>
 #include <vector>
 
-namespace {
-
-std::string LocalName(const QString& file)
-{
-    return QFile::encodeName(file).toStdString();
-}
-
-} // namespace
+#include <unistd.h>
 
 RenderCommand::RenderCommand(std::ostream& out, std::ostream& err, bool errIsTerminal)
     : out_(out),
@@ -51,13 +45,16 @@ FileResult RenderCommand::Load(const QString& file, WireframeModel& model)
 {
     FileResult result;
     result.file = file;
+    QByteArray bytes;
     try {
-        (void)EditorFile::Load(file);
+        bytes = RenderOptions::IsStandardInput(file) ? EditorFile::ReadDescriptor(STDIN_FILENO, file)
+                                                     : EditorFile::Read(file);
+        (void)EditorFile::Decode(bytes);
     } catch (const std::exception& error) {
         result.unreadable = ErrorMessageForDisplay(QString::fromStdString(error.what()));
         return result;
     }
-    result.report = ReadModelFile(model, LocalName(file));
+    result.report = ReadModelText(model, std::string_view(bytes.constData(), std::size_t(bytes.size())));
     return result;
 }
 
@@ -71,6 +68,12 @@ int RenderCommand::Run(const QStringList& arguments)
         out_ << RenderOptions::HelpText().toStdString() << std::flush;
         return kClean;
     }
+
+    const auto fromStandardInput =
+        std::count_if(options->files.begin(), options->files.end(), &RenderOptions::IsStandardInput)
+        + RenderOptions::IsStandardInput(options->reference);
+    if (fromStandardInput > 1)
+        return Fail(QStringLiteral("standard input (-) can be read only once."));
 
     QHash<QString, QString> pictureOwners;
     for (const QString& file : options->files) {
@@ -115,8 +118,7 @@ int RenderCommand::Run(const QStringList& arguments)
 
         WireframeModel model;
         FileResult result = Load(file, model);
-        const bool read = !result.unreadable && result.report.problem != ModelFileReport::Problem::CannotOpen;
-        if (read) {
+        if (!result.unreadable) {
             result.warnings = CheckModel(model, result.report);
             if (referenceLines)
                 result.comparison.emplace(SegmentComparison::LinesOf(model, result.report.groupsRead), *referenceLines);

@@ -85,7 +85,9 @@ Draws and checks the model files of laboratory work No. 1 "Каркасная
 трехмерная модель" as the program wireframe-lab does: each FILE is read as
 "Все линии" reads it (groups of seven integers N Xn Yn Zn Xk Yk Zk, at most
 50 lines), and its picture is written as a PNG of the program's drawing
-area: same size, background, title, axes and red lines.
+area: same size, background, title, axes and red lines. Only regular files
+are read; FILE - reads the model from standard input (once; its pictures
+are stdin-VIEW.png), and ./- names a file called "-".
 
 Options:
   --view orto|iso|dim|all  The projection: orthogonal three-view drawing

@@ -1,5 +1,6 @@
 #include "EditorFile.h"
 #include "CommandError.h"
+#include "Fifo.h"
 #include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "PermissionsApply.h"
@@ -145,6 +146,21 @@ TEST_F(EditorFileTest, UnreadableFileNamesTheFileAsGiven)
     EXPECT_EQ(CommandErrorText([] { EditorFile::Load("no-such-folder/noname.txt"); }),
               "Cannot open file no-such-folder/noname.txt");
     EXPECT_EQ(CommandErrorText([&] { EditorFile::Load(dir.path()); }), "Cannot open file " + dir.path().toStdString());
+}
+
+// A FIFO would keep the editor waiting for a writer; a device holds no model.
+TEST_F(EditorFileTest, OnlyARegularFileIsLoaded)
+{
+    const QString fifo = Path("noname.txt");
+    ASSERT_TRUE(Fifo::Make(fifo));
+    for (const QString& name : {fifo, QStringLiteral("/dev/null"), QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(name.toStdString());
+        std::string error;
+        EXPECT_TRUE(Fifo::ReturnsWithoutBlocking(fifo, [&] {
+            error = CommandErrorText([&] { EditorFile::Load(name); });
+        })) << "the editor waited for a writer";
+        EXPECT_EQ(error, "Cannot open file " + name.toStdString());
+    }
 }
 
 TEST_F(EditorFileTest, SaveThatCannotCreateTheFileLeavesNothingBehind)

@@ -1,4 +1,5 @@
 #include "ModelFileReader.h"
+#include "Fifo.h"
 #include "FileBytes.h"
 #include "WireframeModel.h"
 
@@ -69,7 +70,9 @@ std::vector<std::pair<int, ModelLine>> NumberedLines(int count)
     return lines;
 }
 
-enum class OnDisk { File, Missing, Folder };
+// What the name is: a file with the content, nothing, a folder, a FIFO, or a
+// name the system has already.
+enum class OnDisk { File, Missing, Folder, Fifo, System };
 
 struct ReaderCase {
     const char* name;
@@ -228,7 +231,38 @@ const ReaderCase kCases[] = {
      .groupsRead = 0,
      .problem = Problem::CannotOpen,
      .onDisk = OnDisk::Folder},
+    {.name = "FifoIsNoModelFileAndDoesNotBlock",
+     .content = "",
+     .lines = {},
+     .lastScanResult = -1,
+     .groupsRead = 0,
+     .problem = Problem::CannotOpen,
+     .onDisk = OnDisk::Fifo},
+    {.name = "DeviceIsNoModelFile",
+     .content = "",
+     .lines = {},
+     .lastScanResult = -1,
+     .groupsRead = 0,
+     .problem = Problem::CannotOpen,
+     .fileName = "/dev/null",
+     .onDisk = OnDisk::System},
+    {.name = "NulInTheNameOpensNothing",
+     .content = "",
+     .lines = {},
+     .lastScanResult = 0,
+     .groupsRead = 0,
+     .problem = Problem::CannotOpen,
+     .fileName = std::string("model.txt\0.bak", 14),
+     .onDisk = OnDisk::Missing},
 };
+
+WireframeModel Untouched()
+{
+    WireframeModel model;
+    for (int i = 0; i < WireframeModel::kCapacity; ++i)
+        model.SetLine(i, kUntouched);
+    return model;
+}
 
 // Each case runs in a fresh temporary folder that is also the working folder,
 // so that bare names such as noname.txt are read as the program reads them.
@@ -260,12 +294,25 @@ TEST_P(ModelFileReaderTest, ReadsTheGroupsAndReportsWhatHappened)
         WriteBytes(QString::fromStdString(c.fileName), QByteArray::fromStdString(c.content));
     if (c.onDisk == OnDisk::Folder)
         fs::create_directory(c.fileName);
+    if (c.onDisk == OnDisk::Fifo) {
+        ASSERT_TRUE(Fifo::Make(QString::fromStdString(c.fileName)));
+    }
+    // The file that the name cut at a NUL would reach is there.
+    if (const auto nul = c.fileName.find('\0'); nul != std::string::npos)
+        WriteBytes(QString::fromStdString(c.fileName.substr(0, nul)), "0 1 2 3 4 5 6");
 
-    WireframeModel model;
-    for (int i = 0; i < WireframeModel::kCapacity; ++i)
-        model.SetLine(i, kUntouched);
-
-    const ModelFileReport report = ReadModelFile(model, c.fileName);
+    WireframeModel model = Untouched();
+    ModelFileReport report;
+    EXPECT_TRUE(Fifo::ReturnsWithoutBlocking(QString::fromStdString(c.fileName), [&] {
+        report = ReadModelFile(model, c.fileName);
+    })) << "the reader waited for a writer";
+    // For a file, ReadModelFile is ReadModelText on the file's bytes.
+    if (c.onDisk == OnDisk::File) {
+        WireframeModel fromText = Untouched();
+        EXPECT_TRUE(ReadModelText(fromText, c.content) == report);
+        for (int i = 0; i < WireframeModel::kCapacity; ++i)
+            EXPECT_EQ(fromText.Line(i), model.Line(i)) << "line " << i;
+    }
 
     EXPECT_EQ(report.problem, c.problem);
     EXPECT_EQ(report.lastScanResult, c.lastScanResult);
