@@ -12,8 +12,10 @@
 namespace {
 
 // Stateless, so that a sequence cut off at the end of the file counts as
-// invalid; the byte order mark is kept as a character so it is written back.
+// invalid; the byte order mark is kept as a character, so that the text
+// tells whether the file had one.
 constexpr auto kUtf8Flags = QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
+constexpr char16_t kByteOrderMark = 0xFEFF;
 
 QString WithLineFeeds(QString text)
 {
@@ -49,8 +51,11 @@ EditorText EditorFile::Decode(QByteArrayView bytes)
         throw CommandError(ErrorTexts::kTextExceedsEditorCapacity);
     QStringDecoder utf8(QStringConverter::Utf8, kUtf8Flags);
     QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return {WithLineFeeds(std::move(text)), TextEncoding::Utf8};
+    if (!utf8.hasError()) {
+        if (!text.startsWith(QChar(kByteOrderMark)))
+            return {WithLineFeeds(std::move(text)), TextEncoding::Utf8};
+        return {WithLineFeeds(text.sliced(1)), TextEncoding::Utf8WithBom};
+    }
     return {WithLineFeeds(Cp1251::Decode(bytes)), TextEncoding::Windows1251};
 }
 
@@ -71,6 +76,8 @@ TextEncoding EditorFile::Save(const QString& fileName, const QString& text, Text
     }
     if (encoding == TextEncoding::Utf8)
         bytes = onDisk.toUtf8();
+    if (encoding == TextEncoding::Utf8WithBom)
+        bytes = QString(QChar(kByteOrderMark) + onDisk).toUtf8();
 
     OutputFile file(fileName);
     // A model in a folder the user may not write to is still the user's to

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QtGlobal>
 
-enum class TextEncoding { Utf8, Windows1251 };
+// Utf8WithBom: UTF-8 that starts with a byte order mark, which the text
+// leaves out and a save writes back.
+enum class TextEncoding { Utf8, Utf8WithBom, Windows1251 };
 
 struct EditorText {
     QString text;
@@ -29,16 +31,18 @@ public:
     static QByteArray ReadDescriptor(int descriptor, const QString& shownName);
 
     // The text of a file's bytes: every CR, LF or CR LF becomes one "\n".
-    // Bytes that are not valid UTF-8 are taken as Windows-1251. More bytes
-    // than the editor takes in are refused.
+    // Bytes that are not valid UTF-8 are taken as Windows-1251. A UTF-8 byte
+    // order mark at the start is left out of the text (Utf8WithBom). More
+    // bytes than the editor takes in are refused.
     static EditorText Decode(QByteArrayView bytes);
 
     // Decode(Read(fileName)).
     static EditorText Load(const QString& fileName);
 
     // Writes the lines joined with CR LF, without a line break at the end,
-    // in the given encoding, or in UTF-8 when Windows-1251 cannot hold the
-    // text; returns the encoding written. The old content is replaced in one
+    // in the given encoding (Utf8WithBom: the byte order mark first), or in
+    // UTF-8 when Windows-1251 cannot hold the text; returns the encoding
+    // written. The old content is replaced in one
     // step, so a failed save leaves it as it was; only a writable file in a
     // folder that refuses the temporary file beside it is written in place.
     static TextEncoding Save(const QString& fileName, const QString& text, TextEncoding encoding);

@@ -2,6 +2,8 @@
 
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // The "C" locale's white space; std::isspace would depend on the locale and
 // is undefined for negative char values.
 bool IsWhiteSpace(int c)
@@ -18,6 +20,11 @@ bool IsDigit(int c)
 
 ModelFileScanner::ModelFileScanner(std::string_view bytes) : bytes_(bytes)
 {
+    // Editors that write UTF-8 may start the file with a byte order mark,
+    // which the program's editor does not show: white space that takes no
+    // column.
+    if (bytes_.starts_with(kByteOrderMark))
+        next_ = kByteOrderMark.size();
 }
 
 int ModelFileScanner::Get()

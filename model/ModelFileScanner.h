@@ -8,7 +8,8 @@
 // conversion reads them from a stream (white space, optional sign, decimal
 // digits), one character at a time with a single character pushed back, and
 // keeps the line and column of the next character so that the reader can say
-// where a problem begins.
+// where a problem begins. A UTF-8 byte order mark at the very start is
+// skipped: white space that takes no column.
 // Unlike "%d", a value outside the 32-bit range is refused instead of being
 // converted with undefined behaviour.
 class ModelFileScanner {
