@@ -35,10 +35,13 @@ int ModelFileScanner::Get()
         return kEnd;
     }
     const int c = static_cast<unsigned char>(bytes_[next_++]);
-    if (c == '\n') {
+    // The editor breaks lines at CR, LF and CR LF alike; the LF of a CR LF
+    // follows a break already made.
+    const bool secondHalfOfCrLf = c == '\n' && next_ >= 2 && bytes_[next_ - 2] == '\r';
+    if (c == '\r' || (c == '\n' && !secondHalfOfCrLf)) {
         ++position_.line;
         position_.column = 1;
-    } else {
+    } else if (!secondHalfOfCrLf) {
         ++position_.column;
     }
     return c;

@@ -14,7 +14,8 @@
 // converted with undefined behaviour.
 class ModelFileScanner {
 public:
-    // 1-based; lines are counted by '\n', so CR LF is one line break.
+    // 1-based; CR, LF and CR LF each count as one line break, as in the
+    // program's editor.
     struct Position {
         int line = 1;
         int column = 1;

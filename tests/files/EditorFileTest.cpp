@@ -3,9 +3,11 @@
 #include "Fifo.h"
 #include "FileBytes.h"
 #include "FileSizeLimit.h"
+#include "ModelFileReader.h"
 #include "PermissionsApply.h"
 #include "QStringPrinter.h"
 #include "SmallFileSystem.h"
+#include "WireframeModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -141,6 +143,29 @@ TEST_F(EditorFileTest, OpenThenSaveLeavesCrLfFilesByteForByte)
         const EditorText loaded = EditorFile::Load(Path("model.txt"));
         EditorFile::Save(Path("model.txt"), loaded.text, loaded.encoding);
         EXPECT_EQ(ReadBytes(Path("model.txt")), bytes);
+    }
+}
+
+// The line and column that the reader gives for a problem are where the
+// editor shows it, whatever ends the lines.
+TEST(EditorFileAndReader, AgreeOnWhereAProblemIs)
+{
+    const QByteArray cases[] = {
+        "0 1 2 3 4 5 6\n1 1 x",
+        "0 1 2 3 4 5 6\r\n1 1 x",
+        "0 1 2 3 4 5 6\r1 1 x",
+        "0 1 2\r\n3 4 5 6\n\r\r\n\r1 1 x",
+        "\xef\xbb\xbf"
+        "0 1 2 3 4 5 6\r\r\n  x",
+    };
+    for (const QByteArray& bytes : cases) {
+        SCOPED_TRACE(bytes.toHex(' ').toStdString());
+        WireframeModel model;
+        const ModelFileReport report = ReadModelText(model, bytes.toStdString());
+        ASSERT_EQ(report.problem, ModelFileReport::Problem::BadNumbers);
+        const QStringList lines = EditorFile::Decode(bytes).text.split(u'\n');
+        ASSERT_LE(report.problemLine, lines.size());
+        EXPECT_EQ(lines[report.problemLine - 1].mid(report.problemColumn - 1, 1), u"x"_s);
     }
 }
 
