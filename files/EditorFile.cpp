@@ -3,10 +3,10 @@
 #include "CommandError.h"
 #include "Cp1251.h"
 #include "ErrorTexts.h"
+#include "LocalFileName.h"
 #include "OutputFile.h"
 #include "RegularFile.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 namespace {
@@ -37,7 +37,7 @@ QByteArray BytesOf(const RegularFile::Content& content, const QString& fileName)
 
 QByteArray EditorFile::Read(const QString& fileName)
 {
-    return BytesOf(RegularFile::Read(QFile::encodeName(fileName).toStdString(), kReadLimit), fileName);
+    return BytesOf(RegularFile::Read(LocalFileName::Encode(fileName).toStdString(), kReadLimit), fileName);
 }
 
 QByteArray EditorFile::ReadDescriptor(int descriptor, const QString& shownName)

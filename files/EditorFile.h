@@ -19,7 +19,8 @@ inline constexpr qint64 kEditorCapacity = 1024 * 1024; // bytes
 
 // Reads and writes the editor's text. Lines in the text are separated by
 // "\n"; on disk by CR LF. Failures throw CommandError with the message for
-// the user, the file name in it exactly as given.
+// the user, the file name in it exactly as given. Names are read as
+// LocalFileName decodes them, so a file whose name is not valid UTF-8 opens.
 class EditorFile {
 public:
     // The bytes of a regular file, as many as the editor could take in and

@@ -1,6 +1,7 @@
 #include "PictureExport.h"
 
 #include "DrawingAreaLook.h"
+#include "LocalFileName.h"
 #include "OutputFile.h"
 #include "PictureRenderer.h"
 #include "StudentPicture.h"
@@ -61,7 +62,7 @@ QString PictureExport::Stem(const QString& modelFile)
         return QStringLiteral("stdin");
     const QFileInfo info(modelFile);
     const QString stem = info.completeBaseName();
-    return stem.isEmpty() ? info.fileName() : stem;
+    return LocalFileName::ForDisplay(stem.isEmpty() ? info.fileName() : stem);
 }
 
 QString PictureExport::FileName(const QString& stem, RenderOptions::View view, const QString& suffix)

@@ -3,6 +3,7 @@
 #include "CsvWriter.h"
 #include "EditorFile.h"
 #include "ErrorMessage.h"
+#include "LocalFileName.h"
 #include "ModelChecks.h"
 #include "PictureExport.h"
 #include "PictureRenderer.h"
@@ -44,7 +45,7 @@ int RenderCommand::Fail(const QString& message)
 FileResult RenderCommand::Load(const QString& file, WireframeModel& model)
 {
     FileResult result;
-    result.file = file;
+    result.file = LocalFileName::ForDisplay(file);
     QByteArray bytes;
     try {
         bytes = RenderOptions::IsStandardInput(file) ? EditorFile::ReadDescriptor(STDIN_FILENO, file)
@@ -81,7 +82,8 @@ int RenderCommand::Run(const QStringList& arguments)
             PictureExport::FileName(PictureExport::Stem(file), options->view, QStringLiteral("png"));
         const auto owner = pictureOwners.constFind(picture);
         if (owner != pictureOwners.constEnd())
-            return Fail(QStringLiteral("%1 and %2 would both be drawn into %3.").arg(*owner, file, picture));
+            return Fail(QStringLiteral("%1 and %2 would both be drawn into %3.")
+                            .arg(LocalFileName::ForDisplay(*owner), LocalFileName::ForDisplay(file), picture));
         pictureOwners.insert(picture, file);
     }
 
@@ -90,11 +92,17 @@ int RenderCommand::Run(const QStringList& arguments)
         WireframeModel reference;
         const FileResult loaded = Load(options->reference, reference);
         if (loaded.HasProblem())
-            return Fail(QStringLiteral("the reference %1 does not read cleanly: %2")
-                            .arg(options->reference, loaded.ProblemText()));
+            return Fail(
+                QStringLiteral("the reference %1 does not read cleanly: %2").arg(loaded.file, loaded.ProblemText()));
         referenceLines = SegmentComparison::LinesOf(reference, loaded.report.groupsRead);
     }
 
+    // Qt's file classes take names as text only.
+    for (const QString* output : {&options->outputFolder, &options->csv}) {
+        if (!LocalFileName::IsText(*output))
+            return Fail(QStringLiteral("cannot write to %1: the name is not valid UTF-8.")
+                            .arg(LocalFileName::ForDisplay(*output)));
+    }
     if (!QDir().mkpath(options->outputFolder))
         return Fail(QStringLiteral("cannot create the output folder %1.").arg(options->outputFolder));
 
@@ -114,7 +122,7 @@ int RenderCommand::Run(const QStringList& arguments)
     int status = kClean;
     for (int i = 0; i < total; ++i) {
         const QString& file = options->files[i];
-        progress.Show(i + 1, total, file);
+        progress.Show(i + 1, total, LocalFileName::ForDisplay(file));
 
         WireframeModel model;
         FileResult result = Load(file, model);

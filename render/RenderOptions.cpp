@@ -87,7 +87,9 @@ Draws and checks the model files of laboratory work No. 1 "Каркасная
 50 lines), and its picture is written as a PNG of the program's drawing
 area: same size, background, title, axes and red lines. Only regular files
 are read; FILE - reads the model from standard input (once; its pictures
-are stdin-VIEW.png), and ./- names a file called "-".
+are stdin-VIEW.png), and ./- names a file called "-". A name that is not
+valid UTF-8 (from Windows, say) is opened by its bytes, and shown, also in
+its pictures' names, as Windows-1251 text.
 
 Options:
   --view orto|iso|dim|all  The projection: orthogonal three-view drawing
