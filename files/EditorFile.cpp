@@ -64,26 +64,27 @@ EditorText EditorFile::Load(const QString& fileName)
     return Decode(Read(fileName));
 }
 
-TextEncoding EditorFile::Save(const QString& fileName, const QString& text, TextEncoding encoding)
+EncodedText EditorFile::Encode(const QString& text, TextEncoding encoding)
 {
     const QString onDisk = WithLineFeeds(text).replace(u'\n', QLatin1String("\r\n"));
-    QByteArray bytes;
     if (encoding == TextEncoding::Windows1251) {
         if (auto encoded = Cp1251::Encode(onDisk))
-            bytes = std::move(*encoded);
-        else
-            encoding = TextEncoding::Utf8;
+            return {std::move(*encoded), encoding};
+        encoding = TextEncoding::Utf8;
     }
-    if (encoding == TextEncoding::Utf8)
-        bytes = onDisk.toUtf8();
     if (encoding == TextEncoding::Utf8WithBom)
-        bytes = QString(QChar(kByteOrderMark) + onDisk).toUtf8();
+        return {QString(QChar(kByteOrderMark) + onDisk).toUtf8(), encoding};
+    return {onDisk.toUtf8(), TextEncoding::Utf8};
+}
 
+TextEncoding EditorFile::Save(const QString& fileName, const QString& text, TextEncoding encoding)
+{
+    const EncodedText encoded = Encode(text, encoding);
     OutputFile file(fileName);
     // A model in a folder the user may not write to is still the user's to
     // save.
     file.WriteInPlaceWhereTheFolderRefuses();
-    if (!file.Open() || file.write(bytes) != bytes.size() || !file.Commit())
+    if (!file.Open() || file.write(encoded.bytes) != encoded.bytes.size() || !file.Commit())
         throw CommandError(ErrorTexts::CannotCreateFile(fileName));
-    return encoding;
+    return encoded.encoding;
 }

@@ -14,6 +14,11 @@ struct EditorText {
     TextEncoding encoding = TextEncoding::Utf8;
 };
 
+struct EncodedText {
+    QByteArray bytes;
+    TextEncoding encoding = TextEncoding::Utf8;
+};
+
 // The largest file the editor takes in.
 inline constexpr qint64 kEditorCapacity = 1024 * 1024; // bytes
 
@@ -40,11 +45,15 @@ public:
     // Decode(Read(fileName)).
     static EditorText Load(const QString& fileName);
 
-    // Writes the lines joined with CR LF, without a line break at the end,
-    // in the given encoding (Utf8WithBom: the byte order mark first), or in
-    // UTF-8 when Windows-1251 cannot hold the text; returns the encoding
-    // written. The old content is replaced in one
-    // step, so a failed save leaves it as it was; only a writable file in a
-    // folder that refuses the temporary file beside it is written in place.
+    // The bytes of the text on disk: the lines joined with CR LF, without a
+    // line break at the end, in the given encoding (Utf8WithBom: the byte
+    // order mark first), or in UTF-8 when Windows-1251 cannot hold the text;
+    // with the encoding they are in.
+    static EncodedText Encode(const QString& text, TextEncoding encoding);
+
+    // Writes Encode's bytes and returns their encoding. The old content is
+    // replaced in one step, so a failed save leaves it as it was; only a
+    // writable file in a folder that refuses the temporary file beside it is
+    // written in place.
     static TextEncoding Save(const QString& fileName, const QString& text, TextEncoding encoding);
 };
