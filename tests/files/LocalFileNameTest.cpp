@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -70,12 +72,14 @@ TEST(LocalFileName, TheEditorOpensAFileWhoseNameIsNotUtf8)
     const QByteArray path = QFile::encodeName(dir.path()) + "/\xcf\xe5\xf2\xf0\xee\xe2 \xff.txt";
     const int fd = open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ASSERT_GE(fd, 0);
-    ASSERT_EQ(write(fd, "0 1 2 3 4 5 6", 13), 13);
-    close(fd);
-
+    {
+        // QTemporaryDir could not remove it: Qt cannot name it.
+        const std::unique_ptr<const char, int (*)(const char*)> removal(path.constData(), unlink);
+        ASSERT_EQ(write(fd, "0 1 2 3 4 5 6", 13), 13);
+        close(fd);
+        EXPECT_EQ(EditorFile::Load(LocalFileName::Decode(path)).text, u"0 1 2 3 4 5 6"_s);
+    }
     const QString name = LocalFileName::Decode(path);
-    EXPECT_EQ(EditorFile::Load(name).text, u"0 1 2 3 4 5 6"_s);
-    ASSERT_EQ(unlink(path.constData()), 0);
     try {
         EditorFile::Load(name);
         ADD_FAILURE() << "a file that is gone opened";

@@ -20,18 +20,29 @@ const QByteArray kName = "\xcf\xe5\xf2\xf0\xee\xe2 \xff";
 
 class FileNameBytesTest : public ModelFolder {
 protected:
+    // QTemporaryDir cannot remove them: Qt cannot name them.
+    void TearDown() override
+    {
+        for (const QByteArray& path : created_)
+            unlink(path.constData());
+    }
+
     // The path of a file created by its bytes, as the program's arguments
     // give it.
-    QString WriteNamed(const QByteArray& name, const QByteArray& bytes) const
+    QString WriteNamed(const QByteArray& name, const QByteArray& bytes)
     {
         const QByteArray path = QFile::encodeName(Path(QString())) + "/" + name;
         const int fd = open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         EXPECT_GE(fd, 0);
+        created_ << path;
         EXPECT_EQ(write(fd, bytes.constData(), std::size_t(bytes.size())), bytes.size());
         close(fd);
         const char* argv[] = {path.constData()};
         return LocalFileName::Arguments(1, argv).front();
     }
+
+private:
+    QList<QByteArray> created_;
 };
 
 TEST_F(FileNameBytesTest, AFileWhoseNameIsNotUtf8IsReadAndItsPictureNamedReadably)
