@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QIODevice>
 #include <QSaveFile>
 #include <QString>
@@ -12,6 +13,9 @@
 // short sets no error, so this device checks every write and the flush
 // before it commits. Writers such as QImageWriter and QSvgGenerator write
 // through it as through any device.
+// A name that is a device or a FIFO (/dev/stdout, say) is written as it is,
+// with the same checks: there is no file to replace, and a temporary file
+// renamed over it would take the device's place.
 class OutputFile : public QIODevice {
 public:
     explicit OutputFile(const QString& fileName);
@@ -21,7 +25,8 @@ public:
     // without the one-step guarantee. Before Open.
     void WriteInPlaceWhereTheFolderRefuses();
 
-    // false when the file cannot be created.
+    // false when the file cannot be created; never waits for a FIFO's
+    // reader.
     bool Open();
     // Writes out what is buffered; false once any write has failed.
     bool Flush();
@@ -29,13 +34,18 @@ public:
     // any of it could not be written. Closes the device.
     bool Commit();
 
-    QString ErrorText() const { return file_.errorString(); }
+    QString ErrorText() const;
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
     qint64 writeData(const char* data, qint64 size) override;
 
 private:
+    bool OpenDevice();
+    QFileDevice& Target();
+
     QSaveFile file_;
+    QFile device_;
+    bool toDevice_ = false;
     bool failed_ = false;
 };

@@ -1,5 +1,6 @@
 #include "EditorFile.h"
 #include "CommandError.h"
+#include "Devices.h"
 #include "Fifo.h"
 #include "FileBytes.h"
 #include "FileSizeLimit.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -300,6 +302,29 @@ TEST_F(EditorFileTest, SaveThatFailsWhileWritingKeepsTheOldFile)
         EXPECT_EQ(ReadBytes(Path("model.txt")), old);
         EXPECT_EQ(Entries(), QStringList{"model.txt"});
     }
+}
+
+// A device or a FIFO is written as it is, and stays what it is; a write
+// that it refuses, or a FIFO that nobody reads, is an error.
+TEST_F(EditorFileTest, SaveToADeviceOrAFifoWritesIntoItOrFails)
+{
+    const QString full = Devices::Full(dir.path());
+    const QString fifo = Path("noname.txt");
+    ASSERT_TRUE(Fifo::Make(fifo));
+
+    for (const QString& name : {full, fifo}) {
+        SCOPED_TRACE(name.toStdString());
+        std::string error;
+        EXPECT_TRUE(Fifo::ReturnsWithoutBlocking(fifo, [&] {
+            error = CommandErrorText([&] { EditorFile::Save(name, "1 10 20 30 40 50 60", TextEncoding::Utf8); });
+        })) << "the save waited for a reader";
+        EXPECT_EQ(error, "Cannot create file " + name.toStdString());
+        EXPECT_FALSE(QFileInfo(name).isFile());
+    }
+    const QString null = Devices::Null(dir.path());
+    EXPECT_EQ(CommandErrorText([&] { EditorFile::Save(null, "1 10 20 30 40 50 60", TextEncoding::Utf8); }),
+              "<no error>");
+    EXPECT_FALSE(QFileInfo(null).isFile());
 }
 
 // A real full disk: the few bytes of a model cannot be written anywhere.

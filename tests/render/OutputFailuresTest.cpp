@@ -1,3 +1,4 @@
+#include "Devices.h"
 #include "FileSizeLimit.h"
 #include "ModelFolder.h"
 #include "QStringPrinter.h"
@@ -5,6 +6,10 @@
 #include "SmallFileSystem.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -88,6 +93,41 @@ TEST_F(OutputFailuresTest, OutputsCutOffWhileWritingAreAProblemAndLeaveNothing)
     EXPECT_EQ(ReadBytes(csv), kEarlierGradebook);
     EXPECT_EQ(Entries(out), QStringList{u"student-orto.png"_s});
     EXPECT_EQ(Entries(Path(QString())), (QStringList{u"grades.csv"_s, u"out"_s, u"student.txt"_s}));
+}
+
+// A name that leads to a device is written as it is: a picture that the
+// device refuses is a problem, and the device stays in its place.
+TEST_F(OutputFailuresTest, PictureIntoADeviceThatRefusesItIsAProblem)
+{
+    const QString out = Path(u"out"_s);
+    ASSERT_TRUE(QDir().mkpath(out));
+    const QString picture = out + u"/student-orto.png"_s;
+    ASSERT_TRUE(QFile::link(Devices::Full(Path(QString())), picture));
+
+    const RenderRun run = RenderRun::Of({u"-o"_s, out, model});
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(QString::fromStdString(run.out), model + u": 3 lines; problem: cannot write "_s + picture + u'\n');
+    EXPECT_TRUE(QFileInfo(picture).isSymLink());
+    EXPECT_FALSE(QFileInfo(picture).isFile());
+}
+
+// As "--csv /dev/stdout | column" does: the rows go into the pipe.
+TEST_F(OutputFailuresTest, GradebookIntoAPipe)
+{
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const QString csv = Path(u"grades.csv"_s);
+    ASSERT_TRUE(QFile::link(u"/proc/self/fd/"_s + QString::number(ends[1]), csv));
+
+    const RenderRun run = RenderRun::Of({u"--csv"_s, csv, u"-o"_s, Path(u"out"_s), model});
+    close(ends[1]);
+    QFile piped;
+    ASSERT_TRUE(piped.open(ends[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(QString::fromUtf8(piped.readAll()),
+              u"file,lines,problem,matched,missing,extra\r\n"_s + model + u",3,,,,\r\n"_s);
 }
 
 } // namespace
