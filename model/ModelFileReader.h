@@ -20,8 +20,9 @@ struct ModelFileReport {
     Problem problem = Problem::None;
     // Content follows the 50th group; the first 50 lines were kept.
     bool moreThanCapacity = false;
-    // What the last scan delivered: 7, fewer, or -1 at the end of the file;
-    // 0 when no scan ran.
+    // What the last scan delivered: 7, fewer, or -1 at the end of the file
+    // (and for a name that opens but is no regular file, where the first
+    // scan would fail); 0 when no scan ran.
     int lastScanResult = 0;
     // Complete groups stored (lines 0 .. groupsRead-1).
     int groupsRead = 0;

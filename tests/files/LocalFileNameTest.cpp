@@ -1,5 +1,6 @@
 #include "LocalFileName.h"
 #include "EditorFile.h"
+#include "FileBytes.h"
 #include "QStringPrinter.h"
 
 #include <QFile>
@@ -9,7 +10,6 @@
 
 #include <memory>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -70,13 +70,9 @@ TEST(LocalFileName, TheEditorOpensAFileWhoseNameIsNotUtf8)
 {
     QTemporaryDir dir;
     const QByteArray path = QFile::encodeName(dir.path()) + "/\xcf\xe5\xf2\xf0\xee\xe2 \xff.txt";
-    const int fd = open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(fd, 0);
     {
-        // QTemporaryDir could not remove it: Qt cannot name it.
         const std::unique_ptr<const char, int (*)(const char*)> removal(path.constData(), unlink);
-        ASSERT_EQ(write(fd, "0 1 2 3 4 5 6", 13), 13);
-        close(fd);
+        WriteBytesToLocalName(path, "0 1 2 3 4 5 6");
         EXPECT_EQ(EditorFile::Load(LocalFileName::Decode(path)).text, u"0 1 2 3 4 5 6"_s);
     }
     const QString name = LocalFileName::Decode(path);

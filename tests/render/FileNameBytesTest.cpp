@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QImage>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -20,7 +19,6 @@ const QByteArray kName = "\xcf\xe5\xf2\xf0\xee\xe2 \xff";
 
 class FileNameBytesTest : public ModelFolder {
 protected:
-    // QTemporaryDir cannot remove them: Qt cannot name them.
     void TearDown() override
     {
         for (const QByteArray& path : created_)
@@ -32,11 +30,8 @@ protected:
     QString WriteNamed(const QByteArray& name, const QByteArray& bytes)
     {
         const QByteArray path = QFile::encodeName(Path(QString())) + "/" + name;
-        const int fd = open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        EXPECT_GE(fd, 0);
         created_ << path;
-        EXPECT_EQ(write(fd, bytes.constData(), std::size_t(bytes.size())), bytes.size());
-        close(fd);
+        WriteBytesToLocalName(path, bytes);
         const char* argv[] = {path.constData()};
         return LocalFileName::Arguments(1, argv).front();
     }

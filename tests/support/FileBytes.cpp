@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 QByteArray ReadBytes(const QString& path)
 {
     QFile file(path);
@@ -17,4 +20,13 @@ void WriteBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     ASSERT_EQ(file.write(bytes), bytes.size()) << path.toStdString();
+}
+
+void WriteBytesToLocalName(const QByteArray& localPath, const QByteArray& bytes)
+{
+    const int fd = open(localPath.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0) << localPath.toHex(' ').toStdString();
+    const bool written = write(fd, bytes.constData(), std::size_t(bytes.size())) == bytes.size();
+    close(fd);
+    ASSERT_TRUE(written) << localPath.toHex(' ').toStdString();
 }

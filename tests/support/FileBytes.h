@@ -11,3 +11,8 @@ QByteArray ReadBytes(const QString& path);
 
 // Creates or replaces the file; a failure fails the test.
 void WriteBytes(const QString& path, const QByteArray& bytes);
+
+// The same for a file named by its bytes, which need not be valid UTF-8 (Qt
+// takes names as text). QTemporaryDir cannot remove such a file either: the
+// test removes it.
+void WriteBytesToLocalName(const QByteArray& localPath, const QByteArray& bytes);
