@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the plain build, the
 # same tests under AddressSanitizer and UndefinedBehaviorSanitizer, a short
-# fuzzing run of the model file reader, and the Debian package check.
+# fuzzing run of the model file reader and of the editor's file decoding, and
+# the Debian package check.
 set -euo pipefail
 source "$(dirname "$0")/scripts/setup.sh"
 
@@ -17,7 +18,7 @@ echo "== build and test with sanitizers"
 build_into build-asan -DWIREFRAME_WERROR=ON -DWIREFRAME_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 ctest --test-dir "$ROOT/build-asan" --output-on-failure -j "$JOBS"
 
-echo "== fuzz the model file reader"
+echo "== fuzz the model file reader and the editor's file decoding"
 "$ROOT/scripts/fuzz.sh"
 
 echo "== Debian package"

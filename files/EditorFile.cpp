@@ -3,63 +3,88 @@
 #include "CommandError.h"
 #include "Cp1251.h"
 #include "ErrorTexts.h"
+#include "LocalFileName.h"
+#include "OutputFile.h"
+#include "RegularFile.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
 
 // Stateless, so that a sequence cut off at the end of the file counts as
-// invalid; the byte order mark is kept as a character so it is written back.
+// invalid; the byte order mark is kept as a character, so that the text
+// tells whether the file had one.
 constexpr auto kUtf8Flags = QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
+constexpr char16_t kByteOrderMark = 0xFEFF;
 
 QString WithLineFeeds(QString text)
 {
     return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
 }
 
+// One byte more than fits tells a full editor from an overfull one, also for
+// files whose size is not known in advance.
+constexpr std::size_t kReadLimit = std::size_t{kEditorCapacity} + 1;
+
+QByteArray BytesOf(const RegularFile::Content& content, const QString& fileName)
+{
+    if (content.outcome != RegularFile::Outcome::Read)
+        throw CommandError(ErrorTexts::CannotOpenFile(fileName));
+    return QByteArray::fromStdString(content.bytes);
+}
+
 } // namespace
+
+QByteArray EditorFile::Read(const QString& fileName)
+{
+    return BytesOf(RegularFile::Read(LocalFileName::Encode(fileName).toStdString(), kReadLimit), fileName);
+}
+
+QByteArray EditorFile::ReadDescriptor(int descriptor, const QString& shownName)
+{
+    return BytesOf(RegularFile::ReadDescriptor(descriptor, kReadLimit), shownName);
+}
+
+EditorText EditorFile::Decode(QByteArrayView bytes)
+{
+    if (bytes.size() > kEditorCapacity)
+        throw CommandError(ErrorTexts::kTextExceedsEditorCapacity);
+    QStringDecoder utf8(QStringConverter::Utf8, kUtf8Flags);
+    QString text = utf8(bytes);
+    if (!utf8.hasError()) {
+        if (!text.startsWith(QChar(kByteOrderMark)))
+            return {WithLineFeeds(std::move(text)), TextEncoding::Utf8};
+        return {WithLineFeeds(text.sliced(1)), TextEncoding::Utf8WithBom};
+    }
+    return {WithLineFeeds(Cp1251::Decode(bytes)), TextEncoding::Windows1251};
+}
 
 EditorText EditorFile::Load(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw CommandError(ErrorTexts::CannotOpenFile(fileName));
-    // One byte more than fits tells a full editor from an overfull one,
-    // also for files whose size is not known in advance.
-    const QByteArray bytes = file.read(kEditorCapacity + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw CommandError(ErrorTexts::CannotOpenFile(fileName));
-    if (bytes.size() > kEditorCapacity)
-        throw CommandError(ErrorTexts::kTextExceedsEditorCapacity);
+    return Decode(Read(fileName));
+}
 
-    QStringDecoder utf8(QStringConverter::Utf8, kUtf8Flags);
-    QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return {WithLineFeeds(std::move(text)), TextEncoding::Utf8};
-    return {WithLineFeeds(Cp1251::Decode(bytes)), TextEncoding::Windows1251};
+EncodedText EditorFile::Encode(const QString& text, TextEncoding encoding)
+{
+    const QString onDisk = WithLineFeeds(text).replace(u'\n', QLatin1String("\r\n"));
+    if (encoding == TextEncoding::Windows1251) {
+        if (auto encoded = Cp1251::Encode(onDisk))
+            return {std::move(*encoded), encoding};
+        encoding = TextEncoding::Utf8;
+    }
+    if (encoding == TextEncoding::Utf8WithBom)
+        return {QString(QChar(kByteOrderMark) + onDisk).toUtf8(), encoding};
+    return {onDisk.toUtf8(), TextEncoding::Utf8};
 }
 
 TextEncoding EditorFile::Save(const QString& fileName, const QString& text, TextEncoding encoding)
 {
-    const QString onDisk = WithLineFeeds(text).replace(u'\n', QLatin1String("\r\n"));
-    QByteArray bytes;
-    if (encoding == TextEncoding::Windows1251) {
-        if (auto encoded = Cp1251::Encode(onDisk))
-            bytes = std::move(*encoded);
-        else
-            encoding = TextEncoding::Utf8;
-    }
-    if (encoding == TextEncoding::Utf8)
-        bytes = onDisk.toUtf8();
-
-    // An uncommitted QSaveFile removes its temporary file and leaves the
-    // old file alone.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    const EncodedText encoded = Encode(text, encoding);
+    OutputFile file(fileName);
+    // A model in a folder the user may not write to is still the user's to
+    // save.
+    file.WriteInPlaceWhereTheFolderRefuses();
+    if (!file.Open() || file.write(encoded.bytes) != encoded.bytes.size() || !file.Commit())
         throw CommandError(ErrorTexts::CannotCreateFile(fileName));
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw CommandError(ErrorTexts::CannotCreateFile(fileName));
-    return encoding;
+    return encoded.encoding;
 }

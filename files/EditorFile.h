@@ -1,12 +1,21 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
 
-enum class TextEncoding { Utf8, Windows1251 };
+// Utf8WithBom: UTF-8 that starts with a byte order mark, which the text
+// leaves out and a save writes back.
+enum class TextEncoding { Utf8, Utf8WithBom, Windows1251 };
 
 struct EditorText {
     QString text;
+    TextEncoding encoding = TextEncoding::Utf8;
+};
+
+struct EncodedText {
+    QByteArray bytes;
     TextEncoding encoding = TextEncoding::Utf8;
 };
 
@@ -15,16 +24,36 @@ inline constexpr qint64 kEditorCapacity = 1024 * 1024; // bytes
 
 // Reads and writes the editor's text. Lines in the text are separated by
 // "\n"; on disk by CR LF. Failures throw CommandError with the message for
-// the user, the file name in it exactly as given.
+// the user, the file name in it exactly as given. Names are read as
+// LocalFileName decodes them, so a file whose name is not valid UTF-8 opens.
 class EditorFile {
 public:
-    // Every CR, LF or CR LF in the file becomes one "\n". A file that is
-    // not valid UTF-8 is taken as Windows-1251.
+    // The bytes of a regular file, as many as the editor could take in and
+    // one more; anything else (no such file, a folder, a FIFO, a device) is
+    // "Cannot open file". Never waits for a writer.
+    static QByteArray Read(const QString& fileName);
+    // The same from a descriptor that is open already, such as standard
+    // input, of any kind, up to its end; errors name it as shownName.
+    static QByteArray ReadDescriptor(int descriptor, const QString& shownName);
+
+    // The text of a file's bytes: every CR, LF or CR LF becomes one "\n".
+    // Bytes that are not valid UTF-8 are taken as Windows-1251. A UTF-8 byte
+    // order mark at the start is left out of the text (Utf8WithBom). More
+    // bytes than the editor takes in are refused.
+    static EditorText Decode(QByteArrayView bytes);
+
+    // Decode(Read(fileName)).
     static EditorText Load(const QString& fileName);
 
-    // Writes the lines joined with CR LF, without a line break at the end,
-    // in the given encoding, or in UTF-8 when Windows-1251 cannot hold the
-    // text; returns the encoding written. The old content is replaced in one
-    // step, so a failed save leaves it as it was.
+    // The bytes of the text on disk: the lines joined with CR LF, without a
+    // line break at the end, in the given encoding (Utf8WithBom: the byte
+    // order mark first), or in UTF-8 when Windows-1251 cannot hold the text;
+    // with the encoding they are in.
+    static EncodedText Encode(const QString& text, TextEncoding encoding);
+
+    // Writes Encode's bytes and returns their encoding. The old content is
+    // replaced in one step, so a failed save leaves it as it was; only a
+    // writable file in a folder that refuses the temporary file beside it is
+    // written in place.
     static TextEncoding Save(const QString& fileName, const QString& text, TextEncoding encoding);
 };

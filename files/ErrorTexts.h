@@ -1,21 +1,24 @@
 #pragma once
 
+#include "LocalFileName.h"
+
 #include <QString>
 
 #include <string>
 
 // The texts of the errors that commands throw as CommandError, in the words
-// of the old program; file names and typed texts appear exactly as given.
+// of the old program; file names and typed texts appear exactly as given
+// (a name that is not valid UTF-8 as LocalFileName::ForDisplay shows it).
 namespace ErrorTexts {
 
 inline std::string CannotOpenFile(const QString& fileName)
 {
-    return "Cannot open file " + fileName.toStdString();
+    return "Cannot open file " + LocalFileName::ForDisplay(fileName).toStdString();
 }
 
 inline std::string CannotCreateFile(const QString& fileName)
 {
-    return "Cannot create file " + fileName.toStdString();
+    return "Cannot create file " + LocalFileName::ForDisplay(fileName).toStdString();
 }
 
 // A file larger than the editor takes in.

@@ -1,46 +1,17 @@
-// Feeds arbitrary bytes to ReadModelFile through a real file, since the
-// reader reads with the C runtime's stream functions, and checks what every
-// report must satisfy.
+// Feeds arbitrary bytes to the reader, ReadModelText on the bytes that
+// ReadModelFile reads from a file, and checks what every report must satisfy.
 
 #include "ModelFileReader.h"
 #include "WireframeModel.h"
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <string>
+#include <string_view>
 
 namespace {
 
 constexpr ModelLine kUntouched{-7, -7, -7, -7, -7, -7};
-
-// One file per process, so that parallel fuzzing jobs do not share it.
-class InputFile {
-public:
-    InputFile()
-        : path_((std::filesystem::temp_directory_path() / ("model-reader-fuzz-" + std::to_string(getpid()) + ".txt"))
-                    .string())
-    {
-    }
-    ~InputFile() { std::remove(path_.c_str()); }
-
-    bool Write(const std::uint8_t* data, std::size_t size) const
-    {
-        std::FILE* file = std::fopen(path_.c_str(), "wb");
-        if (!file)
-            return false;
-        const bool written = size == 0 || std::fwrite(data, 1, size, file) == size;
-        return std::fclose(file) == 0 && written;
-    }
-
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 void Require(bool condition, const char* what)
 {
@@ -54,18 +25,15 @@ void Require(bool condition, const char* what)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const InputFile input;
-    Require(input.Write(data, size), "the input file could be written");
-
     WireframeModel model;
     for (int i = 0; i < WireframeModel::kCapacity; ++i)
         model.SetLine(i, kUntouched);
 
-    const ModelFileReport report = ReadModelFile(model, input.Path());
+    const ModelFileReport report = ReadModelText(model, std::string_view(reinterpret_cast<const char*>(data), size));
 
     Require(report.lastScanResult >= -1 && report.lastScanResult <= 7, "lastScanResult within -1..7");
     Require(report.groupsRead >= 0 && report.groupsRead <= WireframeModel::kCapacity, "groupsRead within 0..50");
-    Require(report.problem != ModelFileReport::Problem::CannotOpen, "a written file opens");
+    Require(report.problem != ModelFileReport::Problem::CannotOpen, "bytes in memory never fail to open");
 
     const bool badNumbers = report.problem == ModelFileReport::Problem::BadNumbers;
     Require(badNumbers == (report.lastScanResult != 7 && report.lastScanResult != -1),

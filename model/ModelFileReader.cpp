@@ -1,19 +1,14 @@
 #include "ModelFileReader.h"
 
 #include "ModelFileScanner.h"
+#include "RegularFile.h"
 #include "WireframeModel.h"
 
 #include <array>
-#include <cstdio>
-#include <memory>
 
 namespace {
 
 constexpr int kValuesPerGroup = 7;
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 // The scan "%d %d %d %d %d %d %d" of group i: the line number into a scratch
 // value, then the six coordinates of line i, each stored as soon as it is
@@ -57,22 +52,10 @@ void SetProblemPosition(ModelFileReport& report, ModelFileScanner::Position wher
 
 } // namespace
 
-ModelFileReport ReadModelFile(WireframeModel& model, const std::string& fileName)
+ModelFileReport ReadModelText(WireframeModel& model, std::string_view bytes)
 {
     ModelFileReport report;
-
-    // fopen would silently open the name cut at the first NUL.
-    if (fileName.find('\0') != std::string::npos) {
-        report.problem = ModelFileReport::Problem::CannotOpen;
-        return report;
-    }
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(fileName.c_str(), "r"));
-    if (!file) {
-        report.problem = ModelFileReport::Problem::CannotOpen;
-        return report;
-    }
-
-    ModelFileScanner scanner(file.get());
+    ModelFileScanner scanner(bytes);
     for (int i = 0;; ++i) {
         if (i == WireframeModel::kCapacity) {
             // A scan for line 50 is never made. Only white space left means
@@ -90,8 +73,6 @@ ModelFileReport ReadModelFile(WireframeModel& model, const std::string& fileName
         ModelFileScanner::Position where;
         const int result = ScanGroup(scanner, model, i, groupStart, where);
         report.lastScanResult = result;
-        if (scanner.ReadFailed())
-            break;
         if (result != kValuesPerGroup && result != -1) {
             report.problem = ModelFileReport::Problem::BadNumbers;
             SetProblemPosition(report, where);
@@ -104,15 +85,19 @@ ModelFileReport ReadModelFile(WireframeModel& model, const std::string& fileName
         if (scanner.AtEnd())
             break;
     }
+    return report;
+}
 
-    // A name that opens but cannot be read, such as a folder, is no model
-    // file either; stopping on the error also keeps the loop from spinning
-    // on a stream that never reports its end.
-    if (scanner.ReadFailed()) {
-        report.problem = ModelFileReport::Problem::CannotOpen;
-        report.moreThanCapacity = false;
-        report.problemLine = 0;
-        report.problemColumn = 0;
-    }
+ModelFileReport ReadModelFile(WireframeModel& model, const std::string& fileName)
+{
+    const RegularFile::Content content = RegularFile::Read(fileName);
+    if (content.outcome == RegularFile::Outcome::Read)
+        return ReadModelText(model, content.bytes);
+    ModelFileReport report;
+    report.problem = ModelFileReport::Problem::CannotOpen;
+    // A name that opens but gives no text, such as a folder, is read as the
+    // C runtime's scan reads it: the first scan fails and returns -1.
+    if (content.outcome == RegularFile::Outcome::Unreadable)
+        report.lastScanResult = -1;
     return report;
 }

@@ -3,11 +3,12 @@
 #include "ModelFileScanner.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct WireframeModel;
 
-// What ReadModelFile found. The reader shows nothing itself: the caller tells
+// What ReadModelText or ReadModelFile found. The reader shows nothing itself: the caller tells
 // the user, in the words below.
 struct ModelFileReport {
     enum class Problem {
@@ -19,8 +20,9 @@ struct ModelFileReport {
     Problem problem = Problem::None;
     // Content follows the 50th group; the first 50 lines were kept.
     bool moreThanCapacity = false;
-    // What the last scan delivered: 7, fewer, or -1 at the end of the file;
-    // 0 when no scan ran.
+    // What the last scan delivered: 7, fewer, or -1 at the end of the file
+    // (and for a name that opens but is no regular file, where the first
+    // scan would fail); 0 when no scan ran.
     int lastScanResult = 0;
     // Complete groups stored (lines 0 .. groupsRead-1).
     int groupsRead = 0;
@@ -31,6 +33,8 @@ struct ModelFileReport {
     // 1-based line and column of the offending text; 0 when there is none.
     int problemLine = 0;
     int problemColumn = 0;
+
+    bool operator==(const ModelFileReport&) const = default;
 };
 
 // Message texts for the user, titled kReaderMessageTitle.
@@ -41,9 +45,13 @@ inline constexpr const char* kCannotOpenMessage =
     "Проблема с вводом строк из 7 чисел типа Integer\n из исходного файла. Посмотри меню сведения";
 inline constexpr const char* kMoreThanCapacityMessage = "В файле больше 50 линий: прочитаны первые 50.";
 
-// Fills lines 0.. of the model from the groups of seven integers in the file
-// (line number, then Xn Yn Zn Xk Yk Zk); the line number is read and dropped.
-// Each value is stored as soon as it is read, so a group that breaks off
-// leaves its first fields changed. Lines past the file's groups keep their
-// values.
+// Fills lines 0.. of the model from the groups of seven integers in a model
+// file's bytes (line number, then Xn Yn Zn Xk Yk Zk); the line number is read
+// and dropped. Each value is stored as soon as it is read, so a group that
+// breaks off leaves its first fields changed. Lines past the file's groups
+// keep their values.
+ModelFileReport ReadModelText(WireframeModel& model, std::string_view bytes);
+
+// ReadModelText on the bytes of the named file, which must be a regular file
+// (RegularFile::Read); any other name is Problem::CannotOpen.
 ModelFileReport ReadModelFile(WireframeModel& model, const std::string& fileName);

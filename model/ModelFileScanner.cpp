@@ -2,6 +2,8 @@
 
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // The "C" locale's white space; std::isspace would depend on the locale and
 // is undefined for negative char values.
 bool IsWhiteSpace(int c)
@@ -16,18 +18,30 @@ bool IsDigit(int c)
 
 } // namespace
 
-ModelFileScanner::ModelFileScanner(std::FILE* file) : file_(file)
+ModelFileScanner::ModelFileScanner(std::string_view bytes) : bytes_(bytes)
 {
+    // Editors that write UTF-8 may start the file with a byte order mark,
+    // which the program's editor does not show: white space that takes no
+    // column.
+    if (bytes_.starts_with(kByteOrderMark))
+        next_ = kByteOrderMark.size();
 }
 
 int ModelFileScanner::Get()
 {
-    const int c = std::fgetc(file_);
     beforeLastGet_ = position_;
-    if (c == '\n') {
+    if (next_ == bytes_.size()) {
+        metEnd_ = true;
+        return kEnd;
+    }
+    const int c = static_cast<unsigned char>(bytes_[next_++]);
+    // The editor breaks lines at CR, LF and CR LF alike; the LF of a CR LF
+    // follows a break already made.
+    const bool secondHalfOfCrLf = c == '\n' && next_ >= 2 && bytes_[next_ - 2] == '\r';
+    if (c == '\r' || (c == '\n' && !secondHalfOfCrLf)) {
         ++position_.line;
         position_.column = 1;
-    } else if (c != EOF) {
+    } else if (!secondHalfOfCrLf) {
         ++position_.column;
     }
     return c;
@@ -35,11 +49,10 @@ int ModelFileScanner::Get()
 
 void ModelFileScanner::Unget(int c)
 {
-    // Pushing back EOF would be a no-op for the stream; the position must
-    // not move either.
-    if (c == EOF)
+    // As pushing back EOF is for a stream: nothing moves.
+    if (c == kEnd)
         return;
-    std::ungetc(c, file_);
+    --next_;
     position_ = beforeLastGet_;
 }
 
@@ -49,7 +62,7 @@ bool ModelFileScanner::SkipWhiteSpace()
     while (IsWhiteSpace(c))
         c = Get();
     Unget(c);
-    return c != EOF;
+    return c != kEnd;
 }
 
 ModelFileScanner::Outcome ModelFileScanner::ReadInteger(std::int32_t& value)
@@ -89,14 +102,4 @@ ModelFileScanner::Outcome ModelFileScanner::ReadInteger(std::int32_t& value)
 
     value = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
     return Outcome::Value;
-}
-
-bool ModelFileScanner::AtEnd() const
-{
-    return std::feof(file_) != 0 || std::ferror(file_) != 0;
-}
-
-bool ModelFileScanner::ReadFailed() const
-{
-    return std::ferror(file_) != 0;
 }

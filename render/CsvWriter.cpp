@@ -26,12 +26,12 @@ CsvWriter::CsvWriter(const QString& path) : file_(path)
 
 bool CsvWriter::Open()
 {
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!file_.Open())
         return false;
     const QByteArray header = Row({QStringLiteral("file"), QStringLiteral("lines"), QStringLiteral("problem"),
                                    QStringLiteral("matched"), QStringLiteral("missing"), QStringLiteral("extra")})
                                   .toUtf8();
-    return file_.write(header) == header.size() && file_.flush();
+    return file_.write(header) == header.size() && file_.Flush();
 }
 
 QStringList CsvWriter::Fields(const FileResult& result)
@@ -56,5 +56,10 @@ QString CsvWriter::Row(const QStringList& fields)
 bool CsvWriter::Write(const FileResult& result)
 {
     const QByteArray row = Row(Fields(result)).toUtf8();
-    return file_.write(row) == row.size() && file_.flush();
+    return file_.write(row) == row.size() && file_.Flush();
+}
+
+bool CsvWriter::Finish()
+{
+    return file_.Commit();
 }

@@ -14,6 +14,7 @@
 // checks found, how it compares with the reference, and which pictures could
 // not be written.
 struct FileResult {
+    // The name for the report (LocalFileName::ForDisplay).
     QString file;
     ModelFileReport report;
     // The editor could not take the file in; the error the program shows,

@@ -1,12 +1,13 @@
 #include "PictureExport.h"
 
 #include "DrawingAreaLook.h"
+#include "LocalFileName.h"
+#include "OutputFile.h"
 #include "PictureRenderer.h"
 #include "StudentPicture.h"
 #include "SvgSurface.h"
 #include "WireframeModel.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -57,9 +58,11 @@ PictureExport::PictureExport(PictureRenderer& renderer, const QString& folder, R
 
 QString PictureExport::Stem(const QString& modelFile)
 {
+    if (RenderOptions::IsStandardInput(modelFile))
+        return QStringLiteral("stdin");
     const QFileInfo info(modelFile);
     const QString stem = info.completeBaseName();
-    return stem.isEmpty() ? info.fileName() : stem;
+    return LocalFileName::ForDisplay(stem.isEmpty() ? info.fileName() : stem);
 }
 
 QString PictureExport::FileName(const QString& stem, RenderOptions::View view, const QString& suffix)
@@ -94,16 +97,20 @@ QImage PictureExport::Sheet(const WireframeModel& model, const SegmentComparison
 
 bool PictureExport::WritePng(const QString& path, const WireframeModel& model, const SegmentComparison* comparison)
 {
-    if (view_ == RenderOptions::View::All)
-        return Sheet(model, comparison).save(path, "PNG");
-    return renderer_.Render(model, ViewsOf(view_).front(), comparison).save(path, "PNG");
+    OutputFile file(path);
+    if (!file.Open())
+        return false;
+    const bool saved = view_ == RenderOptions::View::All
+                           ? Sheet(model, comparison).save(&file, "PNG")
+                           : renderer_.Render(model, ViewsOf(view_).front(), comparison).save(&file, "PNG");
+    return saved && file.Commit();
 }
 
 bool PictureExport::WriteSvg(const QString& path, const QString& title, const WireframeModel& model,
                              const SegmentComparison* comparison)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    OutputFile file(path);
+    if (!file.Open())
         return false;
     const std::vector<ViewKind> views = ViewsOf(view_);
     const QSize picture = renderer_.Size();
@@ -130,7 +137,5 @@ bool PictureExport::WriteSvg(const QString& path, const QString& title, const Wi
         DrawStudentPicture(surface, shown, comparison);
         painter.restore();
     }
-    painter.end();
-    file.close();
-    return file.error() == QFileDevice::NoError;
+    return painter.end() && file.Commit();
 }

@@ -25,7 +25,8 @@ public:
 
     // "NAME-orto.png" for the stem NAME, the view orto and the suffix png.
     static QString FileName(const QString& stem, RenderOptions::View view, const QString& suffix);
-    // The stem of a model file's pictures: its name without the last suffix.
+    // The stem of a model file's pictures: its name without the last suffix,
+    // as LocalFileName::ForDisplay shows it; "stdin" for standard input.
     static QString Stem(const QString& modelFile);
 
     // The sheet of the three views: a copy of each picture, left to right.

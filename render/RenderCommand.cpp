@@ -3,6 +3,7 @@
 #include "CsvWriter.h"
 #include "EditorFile.h"
 #include "ErrorMessage.h"
+#include "LocalFileName.h"
 #include "ModelChecks.h"
 #include "PictureExport.h"
 #include "PictureRenderer.h"
@@ -12,28 +13,27 @@
 #include "WireframeModel.h"
 
 #include <QDir>
-#include <QFile>
 #include <QHash>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string_view>
 #include <vector>
 
-namespace {
-
-std::string LocalName(const QString& file)
-{
-    return QFile::encodeName(file).toStdString();
-}
-
-} // namespace
+#include <unistd.h>
 
 RenderCommand::RenderCommand(std::ostream& out, std::ostream& err, bool errIsTerminal)
     : out_(out),
       err_(err),
       errIsTerminal_(errIsTerminal)
 {
+}
+
+void RenderCommand::CannotWrite(const QString& file)
+{
+    err_ << "wireframe-render: cannot write " << file.toStdString() << '\n' << std::flush;
 }
 
 int RenderCommand::Fail(const QString& message)
@@ -45,14 +45,17 @@ int RenderCommand::Fail(const QString& message)
 FileResult RenderCommand::Load(const QString& file, WireframeModel& model)
 {
     FileResult result;
-    result.file = file;
+    result.file = LocalFileName::ForDisplay(file);
+    QByteArray bytes;
     try {
-        (void)EditorFile::Load(file);
+        bytes = RenderOptions::IsStandardInput(file) ? EditorFile::ReadDescriptor(STDIN_FILENO, file)
+                                                     : EditorFile::Read(file);
+        (void)EditorFile::Decode(bytes);
     } catch (const std::exception& error) {
         result.unreadable = ErrorMessageForDisplay(QString::fromStdString(error.what()));
         return result;
     }
-    result.report = ReadModelFile(model, LocalName(file));
+    result.report = ReadModelText(model, std::string_view(bytes.constData(), std::size_t(bytes.size())));
     return result;
 }
 
@@ -67,13 +70,20 @@ int RenderCommand::Run(const QStringList& arguments)
         return kClean;
     }
 
+    const auto fromStandardInput =
+        std::count_if(options->files.begin(), options->files.end(), &RenderOptions::IsStandardInput)
+        + RenderOptions::IsStandardInput(options->reference);
+    if (fromStandardInput > 1)
+        return Fail(QStringLiteral("standard input (-) can be read only once."));
+
     QHash<QString, QString> pictureOwners;
     for (const QString& file : options->files) {
         const QString picture =
             PictureExport::FileName(PictureExport::Stem(file), options->view, QStringLiteral("png"));
         const auto owner = pictureOwners.constFind(picture);
         if (owner != pictureOwners.constEnd())
-            return Fail(QStringLiteral("%1 and %2 would both be drawn into %3.").arg(*owner, file, picture));
+            return Fail(QStringLiteral("%1 and %2 would both be drawn into %3.")
+                            .arg(LocalFileName::ForDisplay(*owner), LocalFileName::ForDisplay(file), picture));
         pictureOwners.insert(picture, file);
     }
 
@@ -82,11 +92,17 @@ int RenderCommand::Run(const QStringList& arguments)
         WireframeModel reference;
         const FileResult loaded = Load(options->reference, reference);
         if (loaded.HasProblem())
-            return Fail(QStringLiteral("the reference %1 does not read cleanly: %2")
-                            .arg(options->reference, loaded.ProblemText()));
+            return Fail(
+                QStringLiteral("the reference %1 does not read cleanly: %2").arg(loaded.file, loaded.ProblemText()));
         referenceLines = SegmentComparison::LinesOf(reference, loaded.report.groupsRead);
     }
 
+    // Qt's file classes take names as text only.
+    for (const QString* output : {&options->outputFolder, &options->csv}) {
+        if (!LocalFileName::IsText(*output))
+            return Fail(QStringLiteral("cannot write to %1: the name is not valid UTF-8.")
+                            .arg(LocalFileName::ForDisplay(*output)));
+    }
     if (!QDir().mkpath(options->outputFolder))
         return Fail(QStringLiteral("cannot create the output folder %1.").arg(options->outputFolder));
 
@@ -106,12 +122,11 @@ int RenderCommand::Run(const QStringList& arguments)
     int status = kClean;
     for (int i = 0; i < total; ++i) {
         const QString& file = options->files[i];
-        progress.Show(i + 1, total, file);
+        progress.Show(i + 1, total, LocalFileName::ForDisplay(file));
 
         WireframeModel model;
         FileResult result = Load(file, model);
-        const bool read = !result.unreadable && result.report.problem != ModelFileReport::Problem::CannotOpen;
-        if (read) {
+        if (!result.unreadable) {
             result.warnings = CheckModel(model, result.report);
             if (referenceLines)
                 result.comparison.emplace(SegmentComparison::LinesOf(model, result.report.groupsRead), *referenceLines);
@@ -122,7 +137,7 @@ int RenderCommand::Run(const QStringList& arguments)
         progress.Clear();
         report.Write(result);
         if (csv && !csv->Write(result)) {
-            err_ << "wireframe-render: cannot write " << options->csv.toStdString() << '\n' << std::flush;
+            CannotWrite(options->csv);
             csv.reset();
             status = kProblem;
         }
@@ -130,5 +145,9 @@ int RenderCommand::Run(const QStringList& arguments)
             status = kProblem;
     }
     progress.Clear();
+    if (csv && !csv->Finish()) {
+        CannotWrite(options->csv);
+        status = kProblem;
+    }
     return status;
 }

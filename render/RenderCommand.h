@@ -30,9 +30,12 @@ public:
 private:
     // The load step of "Все линии" on a model that was just erased: the
     // editor takes the file in (an error there ends the step, as in the
-    // program), then the reader fills the model.
+    // program), then the reader fills the model. The file is read once, and
+    // both steps use its bytes: standard input for "-" cannot be read again.
     FileResult Load(const QString& file, WireframeModel& model);
     int Fail(const QString& message);
+    // An output that could not be written; no part of it is left.
+    void CannotWrite(const QString& file);
 
     std::ostream& out_;
     std::ostream& err_;

@@ -85,7 +85,11 @@ Draws and checks the model files of laboratory work No. 1 "Каркасная
 трехмерная модель" as the program wireframe-lab does: each FILE is read as
 "Все линии" reads it (groups of seven integers N Xn Yn Zn Xk Yk Zk, at most
 50 lines), and its picture is written as a PNG of the program's drawing
-area: same size, background, title, axes and red lines.
+area: same size, background, title, axes and red lines. Only regular files
+are read; FILE - reads the model from standard input (once; its pictures
+are stdin-VIEW.png), and ./- names a file called "-". A name that is not
+valid UTF-8 (from Windows, say) is opened by its bytes, and shown, also in
+its pictures' names, as Windows-1251 text.
 
 Options:
   --view orto|iso|dim|all  The projection: orthogonal three-view drawing
@@ -119,8 +123,9 @@ the others; an unreadable file gets no picture. With more than 4 files a
 progress line goes to standard error when that is a terminal.
 
 Exit status: 0 when every file was read cleanly, 1 when any file had a
-problem or a picture that could not be written (warnings alone do not
-count), 2 for bad usage: an unknown option,
+problem or a picture or the CSV file could not be written to its end
+(warnings alone do not count; no part of such a file is left, and an
+earlier file of its name stays as it was), 2 for bad usage: an unknown option,
 no files, a reference that does not read cleanly, an output folder or CSV
 file that cannot be written, or two files that would give the same picture.
 

@@ -24,6 +24,8 @@ public:
     static std::optional<RenderOptions> Parse(const QStringList& arguments, QString& error);
 
     static QString HelpText();
+    // The file name "-": the model comes from standard input.
+    static bool IsStandardInput(const QString& file) { return file == u'-'; }
     // The name used in output file names: orto, iso, dim or all.
     static QString ViewName(View view);
 };

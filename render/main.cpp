@@ -1,3 +1,4 @@
+#include "LocalFileName.h"
 #include "RenderCommand.h"
 
 #include <QApplication>
@@ -15,5 +16,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("wireframe-render"));
     RenderCommand command(std::cout, std::cerr, isatty(STDERR_FILENO) != 0);
-    return command.Run(QApplication::arguments());
+    // QApplication::arguments() would put U+FFFD for the bytes of a name
+    // that are not valid UTF-8, and the file could not be opened.
+    return command.Run(LocalFileName::Arguments(argc, argv));
 }

@@ -1,16 +1,23 @@
 #include "EditorFile.h"
 #include "CommandError.h"
+#include "Devices.h"
+#include "Fifo.h"
 #include "FileBytes.h"
+#include "FileSizeLimit.h"
+#include "ModelFileReader.h"
+#include "PermissionsApply.h"
+#include "QStringPrinter.h"
+#include "SmallFileSystem.h"
+#include "WireframeModel.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-#include <unistd.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -66,7 +73,11 @@ TEST_F(EditorFileTest, LoadTurnsEveryLineBreakIntoOneAndGuessesTheEncoding)
         {"CR then CR LF", "a\r\r\nb", "a\n\nb", TextEncoding::Utf8},
         {"LF CR is two", "a\n\rb", "a\n\nb", TextEncoding::Utf8},
         {"UTF-8 Cyrillic", "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb7\xd0\xbc\xd0\xb0", u"Призма"_s, TextEncoding::Utf8},
-        {"UTF-8 byte order mark kept", "\xef\xbb\xbfx", QChar(0xFEFF) + u"x"_s, TextEncoding::Utf8},
+        {"UTF-8 byte order mark left out", "\xef\xbb\xbfx\r\n", u"x\n"_s, TextEncoding::Utf8WithBom},
+        {"byte order mark alone", "\xef\xbb\xbf", u""_s, TextEncoding::Utf8WithBom},
+        {"second byte order mark kept", "\xef\xbb\xbf\xef\xbb\xbfx", QChar(0xFEFF) + u"x"_s, TextEncoding::Utf8WithBom},
+        {"byte order mark later is text", "x\xef\xbb\xbf", u"x"_s + QChar(0xFEFF), TextEncoding::Utf8},
+        {"byte order mark before Windows-1251", "\xef\xbb\xbf\xcf", u"п»їП"_s, TextEncoding::Windows1251},
         {"Windows-1251 Cyrillic", "\xcf\xf0\xe8\xe7\xec\xe0 \xa8\xb8\r\n", u"Призма Ёё\n"_s, TextEncoding::Windows1251},
         {"Windows-1251 punctuation", "\x88\xb9\x96", u"€№–"_s, TextEncoding::Windows1251},
         {"unassigned 0x98", "\x98", QString(QChar(0x98)), TextEncoding::Windows1251},
@@ -99,6 +110,9 @@ TEST_F(EditorFileTest, SaveJoinsLinesWithCrLfInTheFilesEncoding)
         {"empty lines", "\n\n", TextEncoding::Utf8, "\r\n\r\n", TextEncoding::Utf8},
         {"CR LF in the text is one break", "a\r\nb\rc", TextEncoding::Utf8, "a\r\nb\r\nc", TextEncoding::Utf8},
         {"UTF-8 Cyrillic", u"Ёж\n"_s, TextEncoding::Utf8, "\xd0\x81\xd0\xb6\r\n", TextEncoding::Utf8},
+        {"UTF-8 with byte order mark", u"Ёж\n"_s, TextEncoding::Utf8WithBom, "\xef\xbb\xbf\xd0\x81\xd0\xb6\r\n",
+         TextEncoding::Utf8WithBom},
+        {"empty with byte order mark", "", TextEncoding::Utf8WithBom, "\xef\xbb\xbf", TextEncoding::Utf8WithBom},
         {"Windows-1251 Cyrillic", u"Ёж\n"_s, TextEncoding::Windows1251, "\xa8\xe6\r\n", TextEncoding::Windows1251},
         {"not in Windows-1251: all UTF-8", u"ж ä"_s, TextEncoding::Windows1251, "\xd0\xb6 \xc3\xa4",
          TextEncoding::Utf8},
@@ -118,6 +132,10 @@ TEST_F(EditorFileTest, OpenThenSaveLeavesCrLfFilesByteForByte)
         "1 10 20 30 40 50 60\r\n2 0 0 0 100 100 100",
         "1 10 20 30 40 50 60\r\n\r\n",
         "\xef\xbb\xbf\xd0\x9a\xd1\x83\xd0\xb1\r\n",
+        "\xef\xbb\xbf",
+        "\xef\xbb\xbf\xef\xbb\xbf"
+        "1 10 20 30 40 50 60",
+        "\xef\xbb\xbf\xca\xf3\xe1",
         "\xca\xf3\xe1 \x98\r\n",
         EveryByteButLineBreaks() + "\r\n" + EveryByteButLineBreaks(),
     };
@@ -127,6 +145,29 @@ TEST_F(EditorFileTest, OpenThenSaveLeavesCrLfFilesByteForByte)
         const EditorText loaded = EditorFile::Load(Path("model.txt"));
         EditorFile::Save(Path("model.txt"), loaded.text, loaded.encoding);
         EXPECT_EQ(ReadBytes(Path("model.txt")), bytes);
+    }
+}
+
+// The line and column that the reader gives for a problem are where the
+// editor shows it, whatever ends the lines.
+TEST(EditorFileAndReader, AgreeOnWhereAProblemIs)
+{
+    const QByteArray cases[] = {
+        "0 1 2 3 4 5 6\n1 1 x",
+        "0 1 2 3 4 5 6\r\n1 1 x",
+        "0 1 2 3 4 5 6\r1 1 x",
+        "0 1 2\r\n3 4 5 6\n\r\r\n\r1 1 x",
+        "\xef\xbb\xbf"
+        "0 1 2 3 4 5 6\r\r\n  x",
+    };
+    for (const QByteArray& bytes : cases) {
+        SCOPED_TRACE(bytes.toHex(' ').toStdString());
+        WireframeModel model;
+        const ModelFileReport report = ReadModelText(model, bytes.toStdString());
+        ASSERT_EQ(report.problem, ModelFileReport::Problem::BadNumbers);
+        const QStringList lines = EditorFile::Decode(bytes).text.split(u'\n');
+        ASSERT_LE(report.problemLine, lines.size());
+        EXPECT_EQ(lines[report.problemLine - 1].mid(report.problemColumn - 1, 1), u"x"_s);
     }
 }
 
@@ -145,6 +186,21 @@ TEST_F(EditorFileTest, UnreadableFileNamesTheFileAsGiven)
     EXPECT_EQ(CommandErrorText([&] { EditorFile::Load(dir.path()); }), "Cannot open file " + dir.path().toStdString());
 }
 
+// A FIFO would keep the editor waiting for a writer; a device holds no model.
+TEST_F(EditorFileTest, OnlyARegularFileIsLoaded)
+{
+    const QString fifo = Path("noname.txt");
+    ASSERT_TRUE(Fifo::Make(fifo));
+    for (const QString& name : {fifo, QStringLiteral("/dev/null"), QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(name.toStdString());
+        std::string error;
+        EXPECT_TRUE(Fifo::ReturnsWithoutBlocking(fifo, [&] {
+            error = CommandErrorText([&] { EditorFile::Load(name); });
+        })) << "the editor waited for a writer";
+        EXPECT_EQ(error, "Cannot open file " + name.toStdString());
+    }
+}
+
 TEST_F(EditorFileTest, SaveThatCannotCreateTheFileLeavesNothingBehind)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
@@ -160,42 +216,136 @@ TEST_F(EditorFileTest, SaveThatCannotCreateTheFileLeavesNothingBehind)
     EXPECT_EQ(ReadBytes(Path("folder/inside.txt")), "old");
 }
 
-TEST_F(EditorFileTest, SaveIntoReadOnlyFolderKeepsTheOldFile)
+struct PermissionCase {
+    const char* name;
+    bool folderWritable;
+    // Empty: no such file before the save.
+    std::optional<QFile::Permissions> file;
+    // What the file holds after the save; empty when it is refused.
+    std::optional<QByteArray> saved;
+};
+
+// The save's temporary file goes beside the model, so a folder the user may
+// not write to refuses it: a model the user may write is then written in
+// place, a read-only one is refused. Root passes over permissions, so the
+// saves run without the capabilities that let it.
+TEST_F(EditorFileTest, SaveIntoReadOnlyFolderWritesAWritableFileInPlace)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP();
-    WriteBytes(Path("model.txt"), "old\r\n");
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const QFile::Permissions readOnly = QFile::ReadOwner;
+    const QFile::Permissions writable = QFile::ReadOwner | QFile::WriteOwner;
+    const QFile::Permissions openFolder = writable | QFile::ExeOwner;
+    const PermissionCase cases[] = {
+        {"writable file, read-only folder", false, writable, "new"},
+        {"read-only file, read-only folder", false, readOnly, std::nullopt},
+        {"read-only file, writable folder", true, readOnly, std::nullopt},
+        {"no file, read-only folder", false, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString model = folder.filePath("model.txt");
+        if (c.file) {
+            WriteBytes(model, "old\r\n");
+            QFile::setPermissions(model, *c.file);
+        }
+        QFile::setPermissions(folder.path(), c.folderWritable ? openFolder : QFile::ReadOwner | QFile::ExeOwner);
 
-    const std::string error = CommandErrorText([&] { EditorFile::Save(Path("model.txt"), "new", TextEncoding::Utf8); });
+        std::string error;
+        const bool ran = RunWhilePermissionsApply(
+            [&] { error = CommandErrorText([&] { EditorFile::Save(model, "new", TextEncoding::Utf8); }); });
 
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(error, "Cannot create file " + Path("model.txt").toStdString());
-    EXPECT_EQ(ReadBytes(Path("model.txt")), "old\r\n");
-    EXPECT_EQ(Entries(), QStringList{"model.txt"});
+        QFile::setPermissions(folder.path(), openFolder);
+        if (!ran)
+            GTEST_SKIP() << "cannot give up the capabilities that pass over file permissions";
+        EXPECT_EQ(error, c.saved ? "<no error>" : "Cannot create file " + model.toStdString());
+        EXPECT_EQ(ReadBytes(model), c.saved ? *c.saved : QByteArray(c.file ? "old\r\n" : "<cannot read>"));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  c.file ? QStringList{"model.txt"} : QStringList{});
+        QFile::setPermissions(model, writable);
+    }
 }
 
-// A file size limit makes the write fail half way, as a full disk would.
+// Nothing at all may be written there: no temporary file, no file in place.
+TEST_F(EditorFileTest, SaveOnAReadOnlyFileSystemIsRefused)
+{
+    SmallFileSystem disk;
+    if (const std::string why = disk.Mount(64); !why.empty())
+        GTEST_SKIP() << why;
+    const QString model = disk.Path("model.txt");
+    WriteBytes(model, "old\r\n");
+    ASSERT_TRUE(disk.MakeReadOnly());
+
+    EXPECT_EQ(CommandErrorText([&] { EditorFile::Save(model, "new", TextEncoding::Utf8); }),
+              "Cannot create file " + model.toStdString());
+    EXPECT_EQ(ReadBytes(model), "old\r\n");
+}
+
+// A file size limit makes the write fail half way, as a full disk would:
+// for a text larger than the save's buffer while it is written, for a
+// smaller one only while the save completes.
 TEST_F(EditorFileTest, SaveThatFailsWhileWritingKeepsTheOldFile)
 {
     const QByteArray old = "1 10 20 30 40 50 60\r\n";
-    WriteBytes(Path("model.txt"), old);
+    for (const int size : {64 * 1024, 8 * 1024}) {
+        SCOPED_TRACE(size);
+        WriteBytes(Path("model.txt"), old);
 
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        std::string error;
+        {
+            const FileSizeLimit limit(4096);
+            ASSERT_TRUE(limit.IsSet());
+            error =
+                CommandErrorText([&] { EditorFile::Save(Path("model.txt"), QString(size, u'7'), TextEncoding::Utf8); });
+        }
 
-    const std::string error =
-        CommandErrorText([&] { EditorFile::Save(Path("model.txt"), QString(64 * 1024, u'7'), TextEncoding::Utf8); });
+        EXPECT_EQ(error, "Cannot create file " + Path("model.txt").toStdString());
+        EXPECT_EQ(ReadBytes(Path("model.txt")), old);
+        EXPECT_EQ(Entries(), QStringList{"model.txt"});
+    }
+}
 
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-    EXPECT_EQ(error, "Cannot create file " + Path("model.txt").toStdString());
-    EXPECT_EQ(ReadBytes(Path("model.txt")), old);
-    EXPECT_EQ(Entries(), QStringList{"model.txt"});
+// A device or a FIFO is written as it is, and stays what it is; a write
+// that it refuses, or a FIFO that nobody reads, is an error.
+TEST_F(EditorFileTest, SaveToADeviceOrAFifoWritesIntoItOrFails)
+{
+    const QString full = Devices::Full(dir.path());
+    const QString fifo = Path("noname.txt");
+    ASSERT_TRUE(Fifo::Make(fifo));
+
+    for (const QString& name : {full, fifo}) {
+        SCOPED_TRACE(name.toStdString());
+        std::string error;
+        EXPECT_TRUE(Fifo::ReturnsWithoutBlocking(fifo, [&] {
+            error = CommandErrorText([&] { EditorFile::Save(name, "1 10 20 30 40 50 60", TextEncoding::Utf8); });
+        })) << "the save waited for a reader";
+        EXPECT_EQ(error, "Cannot create file " + name.toStdString());
+        EXPECT_FALSE(QFileInfo(name).isFile());
+    }
+    const QString null = Devices::Null(dir.path());
+    EXPECT_EQ(CommandErrorText([&] { EditorFile::Save(null, "1 10 20 30 40 50 60", TextEncoding::Utf8); }),
+              "<no error>");
+    EXPECT_FALSE(QFileInfo(null).isFile());
+}
+
+// A real full disk: the few bytes of a model cannot be written anywhere.
+TEST_F(EditorFileTest, SaveOnAFullDiskKeepsTheOldFileAndCreatesNoNewOne)
+{
+    SmallFileSystem disk;
+    if (const std::string why = disk.Mount(64); !why.empty())
+        GTEST_SKIP() << why;
+    const QString model = disk.Path("model.txt");
+    const QByteArray old = "1 10 20 30 40 50 60\r\n";
+    WriteBytes(model, old);
+    ASSERT_TRUE(disk.Fill());
+
+    for (const QString& name : {model, disk.Path("new.txt")}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(CommandErrorText([&] { EditorFile::Save(name, "2 0 0 0 100 100 100", TextEncoding::Utf8); }),
+                  "Cannot create file " + name.toStdString());
+    }
+    EXPECT_EQ(ReadBytes(model), old);
+    EXPECT_EQ(QDir(disk.Root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{"filler", "model.txt"}));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "ModelFileReader.h"
+#include "Fifo.h"
 #include "FileBytes.h"
 #include "WireframeModel.h"
 
@@ -69,7 +70,9 @@ std::vector<std::pair<int, ModelLine>> NumberedLines(int count)
     return lines;
 }
 
-enum class OnDisk { File, Missing, Folder };
+// What the name is: a file with the content, nothing, a folder, a FIFO, or a
+// name the system has already.
+enum class OnDisk { File, Missing, Folder, Fifo, System };
 
 struct ReaderCase {
     const char* name;
@@ -137,6 +140,32 @@ const ReaderCase kCases[] = {
      .problem = Problem::BadNumbers,
      .problemLine = 2,
      .problemColumn = 7},
+    {.name = "CrAloneEndsALine",
+     .content = "0 1 2 3 4 5 6\r1 1 2 x 4 5 6\r",
+     .lines = {{0, {1, 2, 3, 4, 5, 6}}, {1, {1, 2, -7, -7, -7, -7}}},
+     .lastScanResult = 3,
+     .groupsRead = 1,
+     .problem = Problem::BadNumbers,
+     .problemLine = 2,
+     .problemColumn = 7,
+     .groupStarts = std::vector<Position>{{1, 1}}},
+    {.name = "CrLfCrAndLfEachBreakOneLine",
+     .content = "0 1 2 3 4 5 6\r\n1 1 2 3 4 5 6\r2 1 2 3 4 5 6\n 3 1 2 3 4 5 6\n\r\r\n  4 x",
+     .lines = {{0, {1, 2, 3, 4, 5, 6}}, {1, {1, 2, 3, 4, 5, 6}}, {2, {1, 2, 3, 4, 5, 6}}, {3, {1, 2, 3, 4, 5, 6}}},
+     .lastScanResult = 1,
+     .groupsRead = 4,
+     .problem = Problem::BadNumbers,
+     .problemLine = 7,
+     .problemColumn = 5,
+     .groupStarts = std::vector<Position>{{1, 1}, {2, 1}, {3, 1}, {4, 2}}},
+    {.name = "ContentPastFiftyGroupsAfterCr",
+     .content = NumberedGroups(50) + "\r\r x",
+     .lines = NumberedLines(50),
+     .lastScanResult = 7,
+     .groupsRead = 50,
+     .problemLine = 53,
+     .problemColumn = 2,
+     .moreThanCapacity = true},
     {.name = "LetterRightAfterAGroup",
      .content = "0 1 2 3 4 5 6x",
      .lines = {{0, {1, 2, 3, 4, 5, 6}}},
@@ -214,6 +243,39 @@ const ReaderCase kCases[] = {
      .problemLine = 52,
      .problemColumn = 4,
      .moreThanCapacity = true},
+    {.name = "ByteOrderMarkTakesNoColumn",
+     .content = "\xEF\xBB\xBF"
+                "0 1 2 3 4 5 6\r\n1 x",
+     .lines = {{0, {1, 2, 3, 4, 5, 6}}},
+     .lastScanResult = 1,
+     .groupsRead = 1,
+     .problem = Problem::BadNumbers,
+     .problemLine = 2,
+     .problemColumn = 3,
+     .groupStarts = std::vector<Position>{{1, 1}}},
+    {.name = "ByteOrderMarkAloneIsAnEmptyFile",
+     .content = "\xEF\xBB\xBF",
+     .lines = {},
+     .lastScanResult = -1,
+     .groupsRead = 0},
+    {.name = "ByteOrderMarkOnlyAtTheVeryStart",
+     .content = " \xEF\xBB\xBF"
+                "0 1 2 3 4 5 6",
+     .lines = {},
+     .lastScanResult = 0,
+     .groupsRead = 0,
+     .problem = Problem::BadNumbers,
+     .problemLine = 1,
+     .problemColumn = 2},
+    {.name = "SecondByteOrderMarkIsText",
+     .content = "\xEF\xBB\xBF\xEF\xBB\xBF"
+                "0 1 2 3 4 5 6",
+     .lines = {},
+     .lastScanResult = 0,
+     .groupsRead = 0,
+     .problem = Problem::BadNumbers,
+     .problemLine = 1,
+     .problemColumn = 1},
     {.name = "MissingFile",
      .content = "",
      .lines = {},
@@ -228,7 +290,38 @@ const ReaderCase kCases[] = {
      .groupsRead = 0,
      .problem = Problem::CannotOpen,
      .onDisk = OnDisk::Folder},
+    {.name = "FifoIsNoModelFileAndDoesNotBlock",
+     .content = "",
+     .lines = {},
+     .lastScanResult = -1,
+     .groupsRead = 0,
+     .problem = Problem::CannotOpen,
+     .onDisk = OnDisk::Fifo},
+    {.name = "DeviceIsNoModelFile",
+     .content = "",
+     .lines = {},
+     .lastScanResult = -1,
+     .groupsRead = 0,
+     .problem = Problem::CannotOpen,
+     .fileName = "/dev/null",
+     .onDisk = OnDisk::System},
+    {.name = "NulInTheNameOpensNothing",
+     .content = "",
+     .lines = {},
+     .lastScanResult = 0,
+     .groupsRead = 0,
+     .problem = Problem::CannotOpen,
+     .fileName = std::string("model.txt\0.bak", 14),
+     .onDisk = OnDisk::Missing},
 };
+
+WireframeModel Untouched()
+{
+    WireframeModel model;
+    for (int i = 0; i < WireframeModel::kCapacity; ++i)
+        model.SetLine(i, kUntouched);
+    return model;
+}
 
 // Each case runs in a fresh temporary folder that is also the working folder,
 // so that bare names such as noname.txt are read as the program reads them.
@@ -260,12 +353,25 @@ TEST_P(ModelFileReaderTest, ReadsTheGroupsAndReportsWhatHappened)
         WriteBytes(QString::fromStdString(c.fileName), QByteArray::fromStdString(c.content));
     if (c.onDisk == OnDisk::Folder)
         fs::create_directory(c.fileName);
+    if (c.onDisk == OnDisk::Fifo) {
+        ASSERT_TRUE(Fifo::Make(QString::fromStdString(c.fileName)));
+    }
+    // The file that the name cut at a NUL would reach is there.
+    if (const auto nul = c.fileName.find('\0'); nul != std::string::npos)
+        WriteBytes(QString::fromStdString(c.fileName.substr(0, nul)), "0 1 2 3 4 5 6");
 
-    WireframeModel model;
-    for (int i = 0; i < WireframeModel::kCapacity; ++i)
-        model.SetLine(i, kUntouched);
-
-    const ModelFileReport report = ReadModelFile(model, c.fileName);
+    WireframeModel model = Untouched();
+    ModelFileReport report;
+    EXPECT_TRUE(Fifo::ReturnsWithoutBlocking(QString::fromStdString(c.fileName), [&] {
+        report = ReadModelFile(model, c.fileName);
+    })) << "the reader waited for a writer";
+    // For a file, ReadModelFile is ReadModelText on the file's bytes.
+    if (c.onDisk == OnDisk::File) {
+        WireframeModel fromText = Untouched();
+        EXPECT_TRUE(ReadModelText(fromText, c.content) == report);
+        for (int i = 0; i < WireframeModel::kCapacity; ++i)
+            EXPECT_EQ(fromText.Line(i), model.Line(i)) << "line " << i;
+    }
 
     EXPECT_EQ(report.problem, c.problem);
     EXPECT_EQ(report.lastScanResult, c.lastScanResult);

@@ -1,7 +1,9 @@
+#include "Fifo.h"
 #include "ModelFolder.h"
 #include "RenderRun.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <ostream>
 
@@ -39,10 +41,18 @@ TEST_P(BadFilesTest, ReportsTheProblemWhereItBegins)
     QString file = Path(u"student.txt"_s);
     if (bad.content == "<folder>")
         ASSERT_TRUE(QDir().mkpath(file));
+    else if (bad.content == "<fifo>")
+        ASSERT_TRUE(Fifo::Make(file));
+    else if (bad.content == "<device>")
+        ASSERT_TRUE(QFile::link(u"/dev/zero"_s, file));
     else if (bad.content != "<missing>")
         Write(u"student.txt"_s, bad.content);
+    const QString goodFile = Write(u"good.txt"_s, "0 1 2 3 4 5 6");
 
-    const RenderRun run = RenderRun::Of({u"-o"_s, Path(u"out"_s), file, Write(u"good.txt"_s, "0 1 2 3 4 5 6")});
+    RenderRun run;
+    EXPECT_TRUE(Fifo::ReturnsWithoutBlocking(file, [&] {
+        run = RenderRun::Of({u"-o"_s, Path(u"out"_s), file, goodFile});
+    })) << "wireframe-render waited for a writer";
 
     EXPECT_EQ(run.status, 1);
     const QString good = Path(u"good.txt"_s) + u": 1 line\n"_s;
@@ -63,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                               u"%1:51:1: warning: more than 50 lines; the rest of the file is not read"_s},
                       BadFile{"no such file", "<missing>", u"0 lines; problem: Cannot open file %1."_s},
                       BadFile{"a folder", "<folder>", u"0 lines; problem: Cannot open file %1."_s},
+                      BadFile{"a FIFO", "<fifo>", u"0 lines; problem: Cannot open file %1."_s},
+                      BadFile{"a device", "<device>", u"0 lines; problem: Cannot open file %1."_s},
                       BadFile{"too large for the editor", QByteArray(1024 * 1024 + 1, ' '),
                               u"0 lines; problem: Text exceeds memo capacity."_s}),
     [](const ::testing::TestParamInfo<BadFile>& param) {

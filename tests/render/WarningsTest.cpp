@@ -24,4 +24,17 @@ TEST_F(WarningsTest, PointAtZeroLengthAndRepeatedSegmentsWithoutMakingAProblem)
               "%1:4:5: warning: the same segment as at 2:2 (model lines 1 and 3)\n"_s.arg(file));
 }
 
+// The program's editor does not show a byte order mark, and the places in
+// the file do not count it.
+TEST_F(WarningsTest, ByteOrderMarkTakesNoPlaceInTheFile)
+{
+    const QString file = Write(u"student.txt"_s, "\xEF\xBB\xBF 0  0  0  0  0  0  0\r\n");
+
+    const RenderRun run = RenderRun::Of({u"-o"_s, Path(u"out"_s), file});
+
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(QString::fromStdString(run.out),
+              u"%1: 1 line\n%1:1:2: warning: zero-length segment (model line 0)\n"_s.arg(file));
+}
+
 } // namespace

@@ -14,3 +14,8 @@ void WriteBytes(const QString& path, const QByteArray& bytes);
 
 // A model file of `count` groups "i 1 2 3 4 5 6", one a line, CR LF after each.
 QByteArray NumberedGroups(int count);
+
+// The same for a file named by its bytes, which need not be valid UTF-8 (Qt
+// takes names as text). QTemporaryDir cannot remove such a file either: the
+// test removes it.
+void WriteBytesToLocalName(const QByteArray& localPath, const QByteArray& bytes);

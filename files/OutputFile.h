@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QFile>
+#include <QIODevice>
+#include <QSaveFile>
+#include <QString>
+
+// A file written in one step: what is written goes to a temporary file beside
+// it, which takes the file's place only when every byte of it reached the
+// disk; otherwise the old file stays as it was and nothing is left behind.
+// QSaveFile alone commits a file whose last buffered bytes could not be
+// written (a full disk fails a small file only there), and a write that ends
+// short sets no error, so this device checks every write and the flush
+// before it commits. Writers such as QImageWriter and QSvgGenerator write
+// through it as through any device.
+// A name that is a device or a FIFO (/dev/stdout, say) is written as it is,
+// with the same checks: there is no file to replace, and a temporary file
+// renamed over it would take the device's place.
+class OutputFile : public QIODevice {
+public:
+    explicit OutputFile(const QString& fileName);
+
+    // For the user's own files: where the folder refuses the temporary file
+    // but the file itself may be written, the file is written in place,
+    // without the one-step guarantee. Before Open.
+    void WriteInPlaceWhereTheFolderRefuses();
+
+    // false when the file cannot be created; never waits for a FIFO's
+    // reader.
+    bool Open();
+    // Writes out what is buffered; false once any write has failed.
+    bool Flush();
+    // Puts the file in place; false, leaving the old file as it was, when
+    // any of it could not be written. Closes the device.
+    bool Commit();
+
+    QString ErrorText() const;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char* data, qint64 size) override;
+
+private:
+    bool OpenDevice();
+    QFileDevice& Target();
+
+    QSaveFile file_;
+    QFile device_;
+    bool toDevice_ = false;
+    bool failed_ = false;
+};

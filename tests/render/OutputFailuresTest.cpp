@@ -1,0 +1,133 @@
+#include "Devices.h"
+#include "FileSizeLimit.h"
+#include "ModelFolder.h"
+#include "QStringPrinter.h"
+#include "RenderRun.h"
+#include "SmallFileSystem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray kModel = " 0 40 10  0  0 10  0\r\n 1  0 10  0 20 40  0\r\n 2 20 40  0 40 10  0\r\n";
+const QByteArray kEarlierPicture = "an earlier picture";
+const QByteArray kEarlierGradebook = "file,lines\r\nold.txt,1\r\n";
+
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+// Every output that cannot be written to its end is a problem, and none of
+// it is left: an earlier file of the same name stays as it was.
+class OutputFailuresTest : public ModelFolder {
+protected:
+    void SetUp() override { model = Write(u"student.txt"_s, kModel); }
+
+    QString model;
+};
+
+TEST_F(OutputFailuresTest, PicturesOnAFullDiskAreAProblemAndLeaveNothing)
+{
+    SmallFileSystem disk;
+    if (const std::string why = disk.Mount(64); !why.empty())
+        GTEST_SKIP() << why;
+    WriteBytes(disk.Path(u"student-orto.png"_s), kEarlierPicture);
+    ASSERT_TRUE(disk.Fill());
+
+    const RenderRun run = RenderRun::Of({u"--svg"_s, u"-o"_s, disk.Root(), model});
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(QString::fromStdString(run.out), model + u": 3 lines; problem: cannot write "_s
+                                                   + disk.Path(u"student-orto.png"_s) + u"; cannot write "_s
+                                                   + disk.Path(u"student-orto.svg"_s) + u'\n');
+    EXPECT_EQ(ReadBytes(disk.Path(u"student-orto.png"_s)), kEarlierPicture);
+    EXPECT_EQ(Entries(disk.Root()), (QStringList{u"filler"_s, u"student-orto.png"_s}));
+}
+
+TEST_F(OutputFailuresTest, GradebookOnAFullDiskIsRefusedAndTheEarlierOneStays)
+{
+    SmallFileSystem disk;
+    if (const std::string why = disk.Mount(64); !why.empty())
+        GTEST_SKIP() << why;
+    const QString csv = disk.Path(u"grades.csv"_s);
+    WriteBytes(csv, kEarlierGradebook);
+    ASSERT_TRUE(disk.Fill());
+
+    const RenderRun run = RenderRun::Of({u"--csv"_s, csv, u"-o"_s, Path(u"out"_s), model});
+
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("cannot write " + csv.toStdString()), std::string::npos) << run.err;
+    EXPECT_EQ(ReadBytes(csv), kEarlierGradebook);
+    EXPECT_EQ(Entries(disk.Root()), (QStringList{u"filler"_s, u"grades.csv"_s}));
+}
+
+// A file size limit fails the writes half way, as a disk that fills up
+// during the run would: the picture is larger than the limit, the gradebook's
+// header fits in it and its first row does not.
+TEST_F(OutputFailuresTest, OutputsCutOffWhileWritingAreAProblemAndLeaveNothing)
+{
+    const QString out = Path(u"out"_s);
+    ASSERT_TRUE(QDir().mkpath(out));
+    WriteBytes(out + u"/student-orto.png"_s, kEarlierPicture);
+    const QString csv = Write(u"grades.csv"_s, kEarlierGradebook);
+
+    RenderRun run;
+    {
+        const FileSizeLimit limit(64);
+        ASSERT_TRUE(limit.IsSet());
+        run = RenderRun::Of({u"--csv"_s, csv, u"-o"_s, out, model});
+    }
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(QString::fromStdString(run.out),
+              model + u": 3 lines; problem: cannot write "_s + out + u"/student-orto.png\n"_s);
+    EXPECT_EQ(run.err, "wireframe-render: cannot write " + csv.toStdString() + "\n");
+    EXPECT_EQ(ReadBytes(out + u"/student-orto.png"_s), kEarlierPicture);
+    EXPECT_EQ(ReadBytes(csv), kEarlierGradebook);
+    EXPECT_EQ(Entries(out), QStringList{u"student-orto.png"_s});
+    EXPECT_EQ(Entries(Path(QString())), (QStringList{u"grades.csv"_s, u"out"_s, u"student.txt"_s}));
+}
+
+// A name that leads to a device is written as it is: a picture that the
+// device refuses is a problem, and the device stays in its place.
+TEST_F(OutputFailuresTest, PictureIntoADeviceThatRefusesItIsAProblem)
+{
+    const QString out = Path(u"out"_s);
+    ASSERT_TRUE(QDir().mkpath(out));
+    const QString picture = out + u"/student-orto.png"_s;
+    ASSERT_TRUE(QFile::link(Devices::Full(Path(QString())), picture));
+
+    const RenderRun run = RenderRun::Of({u"-o"_s, out, model});
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(QString::fromStdString(run.out), model + u": 3 lines; problem: cannot write "_s + picture + u'\n');
+    EXPECT_TRUE(QFileInfo(picture).isSymLink());
+    EXPECT_FALSE(QFileInfo(picture).isFile());
+}
+
+// As "--csv /dev/stdout | column" does: the rows go into the pipe.
+TEST_F(OutputFailuresTest, GradebookIntoAPipe)
+{
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const QString csv = Path(u"grades.csv"_s);
+    ASSERT_TRUE(QFile::link(u"/proc/self/fd/"_s + QString::number(ends[1]), csv));
+
+    const RenderRun run = RenderRun::Of({u"--csv"_s, csv, u"-o"_s, Path(u"out"_s), model});
+    close(ends[1]);
+    QFile piped;
+    ASSERT_TRUE(piped.open(ends[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(QString::fromUtf8(piped.readAll()),
+              u"file,lines,problem,matched,missing,extra\r\n"_s + model + u",3,,,,\r\n"_s);
+}
+
+} // namespace

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <functional>
+
+// Runs work in a thread of its own that has given up the capabilities with
+// which root passes over file permissions (CAP_DAC_OVERRIDE,
+// CAP_DAC_READ_SEARCH, CAP_FOWNER), so that a folder or a file without write
+// permission refuses the work as it refuses any user. Capabilities belong to
+// a thread: the rest of the test keeps its own. For other users it only runs
+// the work. Returns false, without running it, when they cannot be given up.
+bool RunWhilePermissionsApply(const std::function<void()>& work);
