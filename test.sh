@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the plain build, the
-# same tests under AddressSanitizer and UndefinedBehaviorSanitizer, a short
-# fuzzing run of the model file reader, and the Debian package check.
+# Installs what is missing for building and testing, builds, and runs every
+# test: the plain build, the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, a short fuzzing run of the model file reader,
+# the licence check, and the Debian package check. JOBS=N limits the
+# parallel build.
 set -euo pipefail
 source "$(dirname "$0")/scripts/setup.sh"
 
-install_missing_packages
+install_missing_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
 export QT_QPA_PLATFORM=offscreen
 
@@ -19,6 +21,9 @@ ctest --test-dir "$ROOT/build-asan" --output-on-failure -j "$JOBS"
 
 echo "== fuzz the model file reader"
 "$ROOT/scripts/fuzz.sh"
+
+echo "== licences (REUSE)"
+(cd "$ROOT" && reuse lint)
 
 echo "== Debian package"
 "$ROOT/scripts/check-package.sh" "$ROOT/build"
