@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: wireframe-lab developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing for building and running, builds the program alone
 # (no tests) into build-run, and starts wireframe-lab in ./work, the folder
 # where the student's model files go. JOBS=N limits the parallel build.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: wireframe-lab developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing for building and testing, builds, and runs every
 # test: the plain build, the same tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, a short fuzzing run of the model file reader,

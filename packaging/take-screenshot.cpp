@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: wireframe-lab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build tool: the screenshot of the main window that the AppStream metadata
 // shows, the window as a student sees it after pressing Demo. It is drawn off
 // screen, so the build needs no display.

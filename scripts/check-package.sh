@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: wireframe-lab developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package with dpkg-buildpackage from a copy of the source
 # tree and checks it: lintian reports no error and no warning; the package
 # holds the program, the launcher, the desktop entry, the AppStream metadata

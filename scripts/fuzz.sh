@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: wireframe-lab developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the model file reader's fuzz target with clang into build-fuzz and
 # runs it for a short, bounded time. Any crash, sanitizer report, broken
 # invariant, timeout or excessive memory use fails the script. libFuzzer's

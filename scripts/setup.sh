@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: wireframe-lab developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by run.sh, test.sh and check-package.sh: installs the Debian
 # packages that are missing and builds into a build folder. Source it, then
 # call the functions. JOBS=N limits the parallel build (default: all cores).

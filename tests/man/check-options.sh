@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: wireframe-lab developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks that a manual page lists the options that the program's --help
 # lists, with the same arguments and in the same order: the tag lines under
 # OPTIONS in the page against the option column of the help text.
