@@ -13,6 +13,10 @@ source "$(dirname "$0")/scripts/setup.sh"
 install_missing_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
 export QT_QPA_PLATFORM=offscreen
+# No test talks to a D-Bus session bus. Without one, libdbus leaks the
+# memory of its failed connection, which LeakSanitizer reports in the tests
+# under a real X server.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 
 echo "== build and test"
 build_into build -DWIREFRAME_WERROR=ON
