@@ -45,7 +45,7 @@ rm -f "$OUT"/*.deb "$OUT"/*.changes "$OUT"/*.buildinfo
 ) | tar -C "$TREE" -xf -
 
 echo "building the package in $TREE (log: $OUT/build.log)"
-(cd "$TREE" && DEB_BUILD_OPTIONS="parallel=$JOBS" dpkg-buildpackage -us -uc -b --no-pre-clean) \
+(cd "$TREE" && DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$JOBS" dpkg-buildpackage -us -uc -b --no-pre-clean) \
   >"$OUT/build.log" 2>&1 || { tail -n 80 "$OUT/build.log" >&2; fail "dpkg-buildpackage failed"; }
 
 debs=("$OUT"/wireframe-lab_*.deb)

@@ -5,14 +5,13 @@
 # Builds the model file reader's fuzz target with clang into build-fuzz and
 # runs it for a short, bounded time. Any crash, sanitizer report, broken
 # invariant, timeout or excessive memory use fails the script. libFuzzer's
-# log goes to build-fuzz/fuzz.log; the script prints its final lines, and
-# on failure the end of the log.
+# log goes to a file in build-fuzz; the script prints its summary, and on
+# failure the end of the log.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 
 BUILD="$ROOT/build-fuzz"
 SECONDS_TO_FUZZ="${FUZZ_SECONDS:-20}"
-LOG="$BUILD/fuzz.log"
 
 CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -DWIREFRAME_FUZZ=ON -DWIREFRAME_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD" -j "$JOBS" --target model_reader_fuzz
@@ -30,18 +29,23 @@ for i in $(seq 0 50); do printf '%d 1 2 3 4 5 6\r\n' "$i"; done >"$CORPUS/over-f
 
 ARTIFACTS="$BUILD/fuzz-artifacts"
 mkdir -p "$ARTIFACTS"
-echo "== fuzzing the model file reader for ${SECONDS_TO_FUZZ}s (log: $LOG)"
-status=0
-"$BUILD/fuzz/model_reader_fuzz" \
-  -max_total_time="$SECONDS_TO_FUZZ" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
-  -artifact_prefix="$ARTIFACTS/" -print_final_stats=1 \
-  "$CORPUS" >"$LOG" 2>&1 || status=$?
-if [ "$status" -ne 0 ]; then
-  echo "fuzz: the fuzz target failed (exit status $status); the end of $LOG:" >&2
-  tail -n 60 "$LOG" >&2
-  exit "$status"
-fi
-# The corpus it started from, the last status line, and the final stats.
-grep -E '^#[0-9]+[[:space:]]+INITED' "$LOG" | tail -n 1
-grep -E '^(#[0-9]+[[:space:]]|Done )' "$LOG" | tail -n 2
-grep -E '^stat::' "$LOG"
+# run TARGET CORPUS WHAT: fuzzes with libFuzzer's log in build-fuzz/TARGET.log;
+# prints the corpus it started from, its last status line and the final
+# stats, or on failure the end of the log.
+run() {
+  local target="$1" corpus="$2" what="$3" log="$BUILD/$1.log" status=0
+  echo "== fuzzing $what for ${SECONDS_TO_FUZZ}s (log: $log)"
+  "$BUILD/fuzz/$target" \
+    -max_total_time="$SECONDS_TO_FUZZ" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+    -artifact_prefix="$ARTIFACTS/$target-" -print_final_stats=1 \
+    "$corpus" >"$log" 2>&1 || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "fuzz: $target failed (exit status $status); the end of $log:" >&2
+    tail -n 60 "$log" >&2
+    exit "$status"
+  fi
+  grep -E '^#[0-9]+[[:space:]]+INITED' "$log" | tail -n 1
+  grep -E '^(#[0-9]+[[:space:]]|Done )' "$log" | tail -n 2
+  grep -E '^stat::' "$log"
+}
+run model_reader_fuzz "$CORPUS" "the model file reader"
