@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the plain build, the
-# same tests under AddressSanitizer and UndefinedBehaviorSanitizer, a short
-# fuzzing run of the model file reader and of the editor's file decoding, and
-# the Debian package check.
+# SPDX-FileCopyrightText: wireframe-lab developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Installs what is missing for building and testing, builds, and runs every
+# test: the plain build, the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, a short fuzzing run of the model file reader
+# and of the editor's file decoding, the licence check, and the Debian
+# package check. JOBS=N limits the parallel build.
 set -euo pipefail
 source "$(dirname "$0")/scripts/setup.sh"
 
-install_missing_packages
+install_missing_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
 export QT_QPA_PLATFORM=offscreen
+# No test talks to a D-Bus session bus. Without one, libdbus leaks the
+# memory of its failed connection, which LeakSanitizer reports in the tests
+# under a real X server.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 
 echo "== build and test"
 build_into build -DWIREFRAME_WERROR=ON
@@ -20,6 +28,9 @@ ctest --test-dir "$ROOT/build-asan" --output-on-failure -j "$JOBS"
 
 echo "== fuzz the model file reader and the editor's file decoding"
 "$ROOT/scripts/fuzz.sh"
+
+echo "== licences (REUSE)"
+(cd "$ROOT" && reuse lint)
 
 echo "== Debian package"
 "$ROOT/scripts/check-package.sh" "$ROOT/build"

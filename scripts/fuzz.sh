@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: wireframe-lab developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the fuzz targets with clang into build-fuzz and runs each for a
 # short, bounded time: the model file reader, and the editor's decoding of a
 # file with its encodings. Any crash, sanitizer report, broken invariant,
-# timeout or excessive memory use fails the script.
+# timeout or excessive memory use fails the script. libFuzzer's logs go to
+# files in build-fuzz; the script prints their summaries, and on failure the
+# end of the log.
 set -euo pipefail
+source "$(dirname "$0")/setup.sh"
 
-ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="$ROOT/build-fuzz"
 # For each target.
 SECONDS_TO_FUZZ="${FUZZ_SECONDS:-10}"
 
 CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -DWIREFRAME_FUZZ=ON -DWIREFRAME_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD" -j "$(nproc 2>/dev/null || echo 2)" --target model_reader_fuzz editor_file_fuzz
+cmake --build "$BUILD" -j "$JOBS" --target model_reader_fuzz editor_file_fuzz
 
 # libFuzzer adds what it finds to the first corpus folder; keep the repo clean.
 CORPUS="$(mktemp -d)"
@@ -37,13 +42,24 @@ printf '\xed\xa0\x80 \xf0\x9f\x98\x80 \xef\xbf\xbf \xc2\xa0\x00' >"$EDITOR/edges
 
 ARTIFACTS="$BUILD/fuzz-artifacts"
 mkdir -p "$ARTIFACTS"
+# run TARGET CORPUS WHAT: fuzzes with libFuzzer's log in build-fuzz/TARGET.log;
+# prints the corpus it started from, its last status line and the final
+# stats, or on failure the end of the log.
 run() {
-  local target="$1" corpus="$2" what="$3"
-  echo "== fuzzing $what for ${SECONDS_TO_FUZZ}s"
+  local target="$1" corpus="$2" what="$3" log="$BUILD/$1.log" status=0
+  echo "== fuzzing $what for ${SECONDS_TO_FUZZ}s (log: $log)"
   "$BUILD/fuzz/$target" \
     -max_total_time="$SECONDS_TO_FUZZ" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
     -artifact_prefix="$ARTIFACTS/$target-" -print_final_stats=1 \
-    "$corpus"
+    "$corpus" >"$log" 2>&1 || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "fuzz: $target failed (exit status $status); the end of $log:" >&2
+    tail -n 60 "$log" >&2
+    exit "$status"
+  fi
+  grep -E '^#[0-9]+[[:space:]]+INITED' "$log" | tail -n 1
+  grep -E '^(#[0-9]+[[:space:]]|Done )' "$log" | tail -n 2
+  grep -E '^stat::' "$log"
 }
 run model_reader_fuzz "$READER" "the model file reader"
 run editor_file_fuzz "$EDITOR" "the editor's file decoding"

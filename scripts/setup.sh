@@ -1,23 +1,40 @@
-# Shared by run.sh and test.sh: installs the Debian packages that are missing
-# and builds the program into a build folder. Source it, then call the
-# functions.
+# SPDX-FileCopyrightText: wireframe-lab developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Shared by run.sh, test.sh and check-package.sh: installs the Debian
+# packages that are missing and builds into a build folder. Source it, then
+# call the functions. JOBS=N limits the parallel build (default: all cores).
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-JOBS="$(nproc 2>/dev/null || echo 2)"
+JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
-PACKAGES=(
+# What building and running the program needs. The window font "MS Sans
+# Serif" is matched to Liberation Sans; Qt's translations make its own
+# dialogs speak Russian.
+RUN_PACKAGES=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2 qt6-translations-l10n
-  dpkg-dev file desktop-file-utils
-  xvfb openbox x11-utils
 )
 
+# What the tests add to that.
+TEST_PACKAGES=(
+  # unit tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # fuzzing
+  clang libclang-rt-14-dev
+  # windows under a real X server and window manager
+  xvfb openbox x11-utils
+  # the Debian package and its checks, the licence check
+  build-essential debhelper dpkg-dev file desktop-file-utils appstream lintian reuse
+  # pages and reports looked at in a browser
+  chromium
+)
+
+# install_missing_packages PACKAGE...: installs those not yet installed.
 install_missing_packages() {
   local missing=()
-  for p in "${PACKAGES[@]}" "$@"; do
+  for p in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$p")
     fi
@@ -30,10 +47,15 @@ install_missing_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build_into DIR [cmake options...]
-build_into() {
+# configure_into DIR [cmake options...]
+configure_into() {
   local dir="$1"
   shift
   cmake -S "$ROOT" -B "$ROOT/$dir" "$@" >/dev/null
-  cmake --build "$ROOT/$dir" -j "$JOBS"
+}
+
+# build_into DIR [cmake options...]: configures DIR and builds all of it.
+build_into() {
+  configure_into "$@"
+  cmake --build "$ROOT/$1" -j "$JOBS"
 }

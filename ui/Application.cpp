@@ -16,7 +16,7 @@ int RunApplication(int argc, char* argv[])
     currentFileName = kDefaultFileName;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("wireframe-lab"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("wireframe-lab"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.wireframe_lab.WireframeLab"));
     QApplication::setWindowIcon(ProgramIcon(QStringLiteral("wireframe-lab")));
 
     // Qt's own dialogs and buttons speak Russian like the rest of the program.

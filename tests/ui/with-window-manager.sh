@@ -25,4 +25,6 @@ openbox --sm-disable >/dev/null 2>&1 &
 openbox_pid=$!
 for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
 export QT_QPA_PLATFORM=xcb WINDOW_MANAGER=openbox
+# No session bus: libdbus would leak its failed connection under LeakSanitizer.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 "$@"
