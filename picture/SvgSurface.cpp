@@ -33,8 +33,8 @@ void SvgSurface::LineTo(std::int64_t x, std::int64_t y)
         const QRectF area(-margin, -margin, width_ + 2 * margin, height_ + 2 * margin);
         if (const auto visible =
                 ClipToArea(double(x_) + centre, double(y_) + centre, double(x) + centre, double(y) + centre, area)) {
-            painter_.setPen(
-                QPen(pen_, thin ? 1 : penWidth_, Qt::SolidLine, thin ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin));
+            painter_.setPen(QPen(pen_, (thin ? 1 : penWidth_) * pixelLineWidth_, Qt::SolidLine,
+                                 thin ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin));
             painter_.drawLine(*visible);
         }
     }

@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2 qt6-translations-l10n
-  dpkg-dev file desktop-file-utils
+  dpkg-dev file desktop-file-utils poppler-utils
   xvfb openbox x11-utils
 )
 
