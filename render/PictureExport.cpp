@@ -1,15 +1,14 @@
 #include "PictureExport.h"
 
 #include "DrawingAreaLook.h"
+#include "PictureFile.h"
 #include "PictureRenderer.h"
 #include "StudentPicture.h"
 #include "SvgSurface.h"
 #include "WireframeModel.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QSvgGenerator>
 
 #include <array>
 #include <vector>
@@ -19,21 +18,6 @@ namespace {
 const QColor kSheetGapColor(128, 128, 128);
 
 constexpr std::array kSheetViews = {ViewKind::Orthogonal, ViewKind::Isometric, ViewKind::Dimetric};
-
-std::vector<ViewKind> ViewsOf(RenderOptions::View view)
-{
-    switch (view) {
-    case RenderOptions::View::Orto:
-        return {ViewKind::Orthogonal};
-    case RenderOptions::View::Iso:
-        return {ViewKind::Isometric};
-    case RenderOptions::View::Dim:
-        return {ViewKind::Dimetric};
-    case RenderOptions::View::All:
-        break;
-    }
-    return {kSheetViews.begin(), kSheetViews.end()};
-}
 
 QSize CanvasSize(QSize picture, int count)
 {
@@ -53,6 +37,21 @@ PictureExport::PictureExport(PictureRenderer& renderer, const QString& folder, R
       view_(view),
       svg_(svg)
 {
+}
+
+std::vector<ViewKind> PictureExport::ViewsOf(RenderOptions::View view)
+{
+    switch (view) {
+    case RenderOptions::View::Orto:
+        return {ViewKind::Orthogonal};
+    case RenderOptions::View::Iso:
+        return {ViewKind::Isometric};
+    case RenderOptions::View::Dim:
+        return {ViewKind::Dimetric};
+    case RenderOptions::View::All:
+        break;
+    }
+    return {kSheetViews.begin(), kSheetViews.end()};
 }
 
 QString PictureExport::Stem(const QString& modelFile)
@@ -95,42 +94,28 @@ QImage PictureExport::Sheet(const WireframeModel& model, const SegmentComparison
 bool PictureExport::WritePng(const QString& path, const WireframeModel& model, const SegmentComparison* comparison)
 {
     if (view_ == RenderOptions::View::All)
-        return Sheet(model, comparison).save(path, "PNG");
-    return renderer_.Render(model, ViewsOf(view_).front(), comparison).save(path, "PNG");
+        return PictureFile::WritePng(Sheet(model, comparison), path);
+    return PictureFile::WritePng(renderer_.Render(model, ViewsOf(view_).front(), comparison), path);
 }
 
 bool PictureExport::WriteSvg(const QString& path, const QString& title, const WireframeModel& model,
                              const SegmentComparison* comparison)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
     const std::vector<ViewKind> views = ViewsOf(view_);
     const QSize picture = renderer_.Size();
     const QSize canvas = CanvasSize(picture, int(views.size()));
-
-    QSvgGenerator generator;
-    generator.setOutputDevice(&file);
-    generator.setSize(canvas);
-    generator.setViewBox(QRect(QPoint(0, 0), canvas));
-    generator.setTitle(title);
-    // Written in millimetres; at 96 dots per inch a viewer shows one pixel
-    // of the picture as one CSS pixel.
-    generator.setResolution(96);
-    QPainter painter(&generator);
-    painter.fillRect(QRect(QPoint(0, 0), canvas), kSheetGapColor);
-    for (int i = 0; i < int(views.size()); ++i) {
-        painter.save();
-        painter.translate(LeftOf(picture, i), 0);
-        painter.setClipRect(QRect(QPoint(0, 0), picture));
-        SvgSurface surface(painter, picture.width(), picture.height(), DrawingAreaLook::Font(),
-                           DrawingAreaLook::Background(), DrawingAreaLook::Text());
-        WireframeModel shown = model;
-        shown.viewKind = static_cast<int>(views[i]);
-        DrawStudentPicture(surface, shown, comparison);
-        painter.restore();
-    }
-    painter.end();
-    file.close();
-    return file.error() == QFileDevice::NoError;
+    return PictureFile::WriteSvg(path, canvas, title, [&](QPainter& painter) {
+        painter.fillRect(QRect(QPoint(0, 0), canvas), kSheetGapColor);
+        for (int i = 0; i < int(views.size()); ++i) {
+            painter.save();
+            painter.translate(LeftOf(picture, i), 0);
+            painter.setClipRect(QRect(QPoint(0, 0), picture));
+            SvgSurface surface(painter, picture.width(), picture.height(), DrawingAreaLook::Font(),
+                               DrawingAreaLook::Background(), DrawingAreaLook::Text());
+            WireframeModel shown = model;
+            shown.viewKind = static_cast<int>(views[i]);
+            DrawStudentPicture(surface, shown, comparison);
+            painter.restore();
+        }
+    });
 }
