@@ -15,6 +15,7 @@ class EditorPanel;
 class QAction;
 class QActionGroup;
 class PathLabel;
+class PictureOutput;
 class QLabel;
 class QPlainTextEdit;
 class ToolPanel;
@@ -92,6 +93,7 @@ private:
     ToolPanel* toolPanel_ = nullptr;         // Panel3
     DebuggerPanel* debuggerPanel_ = nullptr; // Panel1
     EditorPanel* editorPanel_ = nullptr;     // Panel2
+    PictureOutput* pictureOutput_ = nullptr; // "Сохранить рисунок...", "Печать..."
     // Built when first asked for.
     AboutWindow* aboutWindow_ = nullptr;   // Form2
     AuthorWindow* authorWindow_ = nullptr; // Form3

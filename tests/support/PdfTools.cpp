@@ -1,6 +1,8 @@
 #include "PdfTools.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -38,10 +40,14 @@ QString Text(const QString& path)
 
 QByteArray PagePng(const QString& path, int page, int dotsPerInch)
 {
+    const QTemporaryDir folder;
+    const QString root = folder.filePath(QStringLiteral("page"));
     const QString number = QString::number(page);
-    return Run(QStringLiteral("pdftoppm"),
-               {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dotsPerInch), QStringLiteral("-f"),
-                number, QStringLiteral("-l"), number, QStringLiteral("-singlefile"), path, QStringLiteral("-")});
+    Run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dotsPerInch), QStringLiteral("-f"), number,
+         QStringLiteral("-l"), number, QStringLiteral("-singlefile"), path, root});
+    QFile png(root + QStringLiteral(".png"));
+    return png.open(QIODevice::ReadOnly) ? png.readAll() : QByteArray();
 }
 
 } // namespace PdfTools
