@@ -25,8 +25,8 @@ public:
     // Runs a command where the window reports the errors that end it.
     using CommandRunner = std::function<void(const std::function<void()>&)>;
 
-    // fileName gives the model file's name; the model, the view and the
-    // origin of the picture.
+    // The model says the view and the origin of the picture shown; fileName
+    // gives the model file's name.
     PictureOutput(UserDialogs& dialogs, DrawingArea& area, const WireframeModel& model,
                   std::function<QString()> fileName, CommandRunner run, QObject* parent);
 
