@@ -47,6 +47,11 @@ public:
         failed = true;
         return std::nullopt;
     }
+    bool SetUpPrinter(QWidget*, QPrinter&) override
+    {
+        failed = true;
+        return false;
+    }
 
     bool failed = false;
 };

@@ -33,7 +33,13 @@ void SvgSurface::LineTo(std::int64_t x, std::int64_t y)
         const QRectF area(-margin, -margin, width_ + 2 * margin, height_ + 2 * margin);
         if (const auto visible =
                 ClipToArea(double(x_) + centre, double(y_) + centre, double(x) + centre, double(y) + centre, area)) {
-            painter_.setPen(PainterPen(Qt::FlatCap));
+            QPen pen = PainterPen(thin ? Qt::FlatCap : Qt::RoundCap);
+            // On a page a picture's pixel is wider than its lines: the dashes
+            // keep their lengths in pixels.
+            pen.setWidthF(pen.widthF() * pixelLineWidth_);
+            if (penDashed_)
+                pen.setDashPattern({kDashOn / pen.widthF(), kDashOff / pen.widthF()});
+            painter_.setPen(pen);
             painter_.drawLine(*visible);
         }
     }

@@ -20,8 +20,13 @@ public:
     void LineTo(std::int64_t x, std::int64_t y) override;
     void TextOut(std::int64_t x, std::int64_t y, const std::string& text) override;
 
+    // How wide a line of one pixel is drawn, in the painter's units: a pixel
+    // in a file, thinner on a printed page, where a pixel is a millimetre.
+    void SetPixelLineWidth(double width) { pixelLineWidth_ = width; }
+
 private:
     QPainter& painter_;
     int width_;
     int height_;
+    double pixelLineWidth_ = 1.0;
 };

@@ -13,3 +13,18 @@ inline std::optional<ViewKind> ToViewKind(int value)
         return std::nullopt;
     return static_cast<ViewKind>(value);
 }
+
+// The name of the view in the window's list of views and on a printed page,
+// in UTF-8.
+inline const char* ViewCaption(ViewKind kind)
+{
+    switch (kind) {
+    case ViewKind::Isometric:
+        return "Изометрические проекции";
+    case ViewKind::Dimetric:
+        return "Диметрические проекции";
+    case ViewKind::Orthogonal:
+        break;
+    }
+    return "Ортогональные проекции";
+}

@@ -2,7 +2,7 @@
 
 #include "DrawingAreaLook.h"
 #include "LocalFileName.h"
-#include "OutputFile.h"
+#include "PictureFile.h"
 #include "PictureRenderer.h"
 #include "StudentPicture.h"
 #include "SvgSurface.h"
@@ -10,7 +10,6 @@
 
 #include <QFileInfo>
 #include <QPainter>
-#include <QSvgGenerator>
 
 #include <array>
 #include <vector>
@@ -20,21 +19,6 @@ namespace {
 const QColor kSheetGapColor(128, 128, 128);
 
 constexpr std::array kSheetViews = {ViewKind::Orthogonal, ViewKind::Isometric, ViewKind::Dimetric};
-
-std::vector<ViewKind> ViewsOf(RenderOptions::View view)
-{
-    switch (view) {
-    case RenderOptions::View::Orto:
-        return {ViewKind::Orthogonal};
-    case RenderOptions::View::Iso:
-        return {ViewKind::Isometric};
-    case RenderOptions::View::Dim:
-        return {ViewKind::Dimetric};
-    case RenderOptions::View::All:
-        break;
-    }
-    return {kSheetViews.begin(), kSheetViews.end()};
-}
 
 QSize CanvasSize(QSize picture, int count)
 {
@@ -54,6 +38,21 @@ PictureExport::PictureExport(PictureRenderer& renderer, const QString& folder, R
       view_(view),
       svg_(svg)
 {
+}
+
+std::vector<ViewKind> PictureExport::ViewsOf(RenderOptions::View view)
+{
+    switch (view) {
+    case RenderOptions::View::Orto:
+        return {ViewKind::Orthogonal};
+    case RenderOptions::View::Iso:
+        return {ViewKind::Isometric};
+    case RenderOptions::View::Dim:
+        return {ViewKind::Dimetric};
+    case RenderOptions::View::All:
+        break;
+    }
+    return {kSheetViews.begin(), kSheetViews.end()};
 }
 
 QString PictureExport::Stem(const QString& modelFile)
@@ -97,45 +96,29 @@ QImage PictureExport::Sheet(const WireframeModel& model, const SegmentComparison
 
 bool PictureExport::WritePng(const QString& path, const WireframeModel& model, const SegmentComparison* comparison)
 {
-    OutputFile file(path);
-    if (!file.Open())
-        return false;
-    const bool saved = view_ == RenderOptions::View::All
-                           ? Sheet(model, comparison).save(&file, "PNG")
-                           : renderer_.Render(model, ViewsOf(view_).front(), comparison).save(&file, "PNG");
-    return saved && file.Commit();
+    if (view_ == RenderOptions::View::All)
+        return PictureFile::WritePng(Sheet(model, comparison), path);
+    return PictureFile::WritePng(renderer_.Render(model, ViewsOf(view_).front(), comparison), path);
 }
 
 bool PictureExport::WriteSvg(const QString& path, const QString& title, const WireframeModel& model,
                              const SegmentComparison* comparison)
 {
-    OutputFile file(path);
-    if (!file.Open())
-        return false;
     const std::vector<ViewKind> views = ViewsOf(view_);
     const QSize picture = renderer_.Size();
     const QSize canvas = CanvasSize(picture, int(views.size()));
-
-    QSvgGenerator generator;
-    generator.setOutputDevice(&file);
-    generator.setSize(canvas);
-    generator.setViewBox(QRect(QPoint(0, 0), canvas));
-    generator.setTitle(title);
-    // Written in millimetres; at 96 dots per inch a viewer shows one pixel
-    // of the picture as one CSS pixel.
-    generator.setResolution(96);
-    QPainter painter(&generator);
-    painter.fillRect(QRect(QPoint(0, 0), canvas), kSheetGapColor);
-    for (int i = 0; i < int(views.size()); ++i) {
-        painter.save();
-        painter.translate(LeftOf(picture, i), 0);
-        painter.setClipRect(QRect(QPoint(0, 0), picture));
-        SvgSurface surface(painter, picture.width(), picture.height(), DrawingAreaLook::Font(),
-                           DrawingAreaLook::Background(), DrawingAreaLook::Text());
-        WireframeModel shown = model;
-        shown.viewKind = static_cast<int>(views[i]);
-        DrawStudentPicture(surface, shown, comparison);
-        painter.restore();
-    }
-    return painter.end() && file.Commit();
+    return PictureFile::WriteSvg(path, canvas, title, [&](QPainter& painter) {
+        painter.fillRect(QRect(QPoint(0, 0), canvas), kSheetGapColor);
+        for (int i = 0; i < int(views.size()); ++i) {
+            painter.save();
+            painter.translate(LeftOf(picture, i), 0);
+            painter.setClipRect(QRect(QPoint(0, 0), picture));
+            SvgSurface surface(painter, picture.width(), picture.height(), DrawingAreaLook::Font(),
+                               DrawingAreaLook::Background(), DrawingAreaLook::Text());
+            WireframeModel shown = model;
+            shown.viewKind = static_cast<int>(views[i]);
+            DrawStudentPicture(surface, shown, comparison);
+            painter.restore();
+        }
+    });
 }

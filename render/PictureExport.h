@@ -1,11 +1,14 @@
 #pragma once
 
 #include "RenderOptions.h"
+#include "ViewKind.h"
 
 #include <QDir>
 #include <QImage>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 class PictureRenderer;
 class SegmentComparison;
@@ -28,6 +31,8 @@ public:
     // The stem of a model file's pictures: its name without the last suffix,
     // as LocalFileName::ForDisplay shows it; "stdin" for standard input.
     static QString Stem(const QString& modelFile);
+    // The program's views that the view option stands for, left to right.
+    static std::vector<ViewKind> ViewsOf(RenderOptions::View view);
 
     // The sheet of the three views: a copy of each picture, left to right.
     QImage Sheet(const WireframeModel& model, const SegmentComparison* comparison);

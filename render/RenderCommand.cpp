@@ -5,6 +5,7 @@
 #include "ErrorMessage.h"
 #include "LocalFileName.h"
 #include "ModelChecks.h"
+#include "PdfExport.h"
 #include "PictureExport.h"
 #include "PictureRenderer.h"
 #include "Progress.h"
@@ -115,6 +116,7 @@ int RenderCommand::Run(const QStringList& arguments)
 
     PictureRenderer renderer;
     PictureExport exporter(renderer, options->outputFolder, options->view, options->svg);
+    const PdfExport pdfExport(options->outputFolder, options->view, QDate::currentDate());
     ReportWriter report(out_);
     const int total = int(options->files.size());
     Progress progress(err_, errIsTerminal_ && total > kFewFiles);
@@ -132,6 +134,8 @@ int RenderCommand::Run(const QStringList& arguments)
                 result.comparison.emplace(SegmentComparison::LinesOf(model, result.report.groupsRead), *referenceLines);
             result.writeErrors =
                 exporter.Write(PictureExport::Stem(file), model, result.comparison ? &*result.comparison : nullptr);
+            if (options->pdf)
+                result.writeErrors += pdfExport.Write(file, model, result.comparison ? &*result.comparison : nullptr);
         }
 
         progress.Clear();

@@ -35,10 +35,11 @@ std::optional<RenderOptions> RenderOptions::Parse(const QStringList& arguments, 
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")}, QString(),
                                     QStringLiteral("folder"));
     const QCommandLineOption svg(QStringLiteral("svg"));
+    const QCommandLineOption pdf(QStringLiteral("pdf"));
     const QCommandLineOption reference(QStringLiteral("reference"), QString(), QStringLiteral("file"));
     const QCommandLineOption csv(QStringLiteral("csv"), QString(), QStringLiteral("file"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    parser.addOptions({view, output, svg, reference, csv, help});
+    parser.addOptions({view, output, svg, pdf, reference, csv, help});
 
     if (!parser.parse(arguments)) {
         error = parser.errorText();
@@ -67,6 +68,7 @@ std::optional<RenderOptions> RenderOptions::Parse(const QStringList& arguments, 
     if (parser.isSet(output))
         options.outputFolder = parser.value(output);
     options.svg = parser.isSet(svg);
+    options.pdf = parser.isSet(pdf);
     options.reference = parser.value(reference);
     options.csv = parser.value(csv);
     options.files = parser.positionalArguments();
@@ -100,6 +102,10 @@ Options:
                            NAME-orto.png, NAME-iso.png, NAME-dim.png or
                            NAME-all.png.
   --svg                    Also write each picture as SVG (NAME-VIEW.svg).
+  --pdf                    Also write the page the program prints, A4
+                           landscape at 1 unit = 1 mm, with the file's name,
+                           the view and the date (NAME-VIEW.pdf; "all" gives
+                           a page per view).
   --reference FILE         Compare every model with the teacher's model in
                            FILE, as sets of segments: a segment and its
                            reverse are the same; the order of the lines and

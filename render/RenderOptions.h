@@ -15,6 +15,7 @@ public:
     QString outputFolder = QStringLiteral(".");
     View view = View::Orto;
     bool svg = false;
+    bool pdf = false;
     QString reference;
     QString csv;
     bool help = false;

@@ -27,6 +27,8 @@ TEST_PACKAGES=(
   xvfb openbox x11-utils
   # the Debian package and its checks, the licence check
   build-essential debhelper dpkg-dev file desktop-file-utils appstream lintian reuse
+  # PDF pages looked into
+  poppler-utils
   # pages and reports looked at in a browser
   chromium
 )

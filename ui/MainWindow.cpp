@@ -13,6 +13,7 @@
 #include "ModelFileDialog.h"
 #include "ModelFileReader.h"
 #include "PathLabel.h"
+#include "PictureOutput.h"
 #include "PictureRoutines.h"
 #include "ProgramFont.h"
 #include "ReaderMessages.h"
@@ -161,6 +162,9 @@ void MainWindow::createActions()
     aboutAction_->setShortcut(QKeySequence(Qt::Key_F1));
 
     aboutAuthorAction_ = addAction("N22", QStringLiteral("Об авторе"), &MainWindow::showAboutAuthor);
+
+    const auto atErrorEdge = [this](const std::function<void()>& command) { runCommand(command); };
+    pictureOutput_ = new PictureOutput(dialogs_, *area_, model_, FileNameText, atErrorEdge, this);
 }
 
 void MainWindow::createMenus()
@@ -176,7 +180,8 @@ void MainWindow::createMenus()
     };
 
     QMenu* file = addMenu("N1", QStringLiteral("Файл"));
-    file->addActions({newAction_, openAction_, saveAction_, saveAsAction_});
+    file->addActions({newAction_, openAction_, saveAction_, saveAsAction_, pictureOutput_->saveAction(),
+                      pictureOutput_->printAction()});
     file->addSeparator()->setObjectName(QStringLiteral("N6"));
     file->addAction(exitAction_);
 

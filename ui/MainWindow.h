@@ -16,6 +16,7 @@ class EditorPanel;
 class QAction;
 class QActionGroup;
 class PathLabel;
+class PictureOutput;
 class QLabel;
 class QPlainTextEdit;
 class ReferenceComparison;
@@ -96,6 +97,7 @@ private:
     DebuggerPanel* debuggerPanel_ = nullptr; // Panel1
     EditorPanel* editorPanel_ = nullptr;     // Panel2
     std::unique_ptr<ReferenceComparison> comparison_;
+    PictureOutput* pictureOutput_ = nullptr; // "Сохранить рисунок...", "Печать..."
     // Built when first asked for.
     AboutWindow* aboutWindow_ = nullptr;   // Form2
     AuthorWindow* authorWindow_ = nullptr; // Form3

@@ -5,7 +5,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -47,6 +49,33 @@ QString WithDefaultSuffix(const QString& path, const QString& suffix)
     return QFileInfo::exists(suffixed) ? suffixed : path;
 }
 
+// The suffix of a filter that takes one kind of file: "svg" for
+// "Рисунок SVG (*.svg)", nothing for "все файлы (*)".
+QString SuffixOf(const QString& filter)
+{
+    static const QRegularExpression onePattern(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
+    return onePattern.match(filter).captured(1);
+}
+
+// A name typed without a suffix gets the one of the chosen filter, or the
+// default suffix; QFileDialog would give it the default suffix whatever the
+// filter.
+QString WithChosenSuffix(const QString& path, const QString& chosenFilter, const FileDialogOptions& options)
+{
+    if (!QFileInfo(path).suffix().isEmpty())
+        return path;
+    // With the filters' details hidden, the dialog names a filter by its text
+    // before the patterns.
+    QString suffix = options.defaultSuffix;
+    for (const QString& filter : options.nameFilters)
+        if (filter == chosenFilter || filter.startsWith(chosenFilter + QStringLiteral(" ("))) {
+            if (const QString own = SuffixOf(filter); !own.isEmpty())
+                suffix = own;
+            break;
+        }
+    return suffix.isEmpty() ? path : path + u'.' + suffix;
+}
+
 std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogOptions& options, QFileDialog::AcceptMode mode)
 {
     const bool opening = mode == QFileDialog::AcceptOpen;
@@ -61,8 +90,6 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogOptions& o
     dialog.setNameFilters(options.nameFilters);
     if (!options.nameFilters.isEmpty())
         dialog.selectNameFilter(options.nameFilters.first());
-    if (!opening)
-        dialog.setDefaultSuffix(options.defaultSuffix);
     dialog.selectFile(options.initialName);
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -71,7 +98,8 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogOptions& o
         // "*.txt" left in the name field is a pattern, not a file name.
         if (IsPattern(chosen))
             continue;
-        return opening ? WithDefaultSuffix(chosen, options.defaultSuffix) : chosen;
+        return opening ? WithDefaultSuffix(chosen, options.defaultSuffix)
+                       : WithChosenSuffix(chosen, dialog.selectedNameFilter(), options);
     }
 }
 
@@ -106,4 +134,14 @@ std::optional<QString> QtUserDialogs::ChooseFileToOpen(QWidget* parent, const Fi
 std::optional<QString> QtUserDialogs::ChooseFileToSave(QWidget* parent, const FileDialogOptions& options)
 {
     return RunFileDialog(parent, options, QFileDialog::AcceptSave);
+}
+
+bool QtUserDialogs::SetUpPrinter(QWidget* parent, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("PrintDialog1"));
+    // One page: nothing to choose but the printer, its paper and the copies.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize
+                      | QAbstractPrintDialog::PrintCollateCopies);
+    return dialog.exec() == QDialog::Accepted;
 }

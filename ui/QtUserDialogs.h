@@ -2,7 +2,7 @@
 
 #include "UserDialogs.h"
 
-// The real dialogs: message boxes and file dialogs.
+// The real dialogs: message boxes, file dialogs and the print dialog.
 class QtUserDialogs : public UserDialogs {
 public:
     void ShowMessage(QWidget* parent, const QString& title, const QString& text, MessageIcon icon,
@@ -10,4 +10,5 @@ public:
     bool AskYesNo(QWidget* parent, const QString& title, const QString& question) override;
     std::optional<QString> ChooseFileToOpen(QWidget* parent, const FileDialogOptions& options) override;
     std::optional<QString> ChooseFileToSave(QWidget* parent, const FileDialogOptions& options) override;
+    bool SetUpPrinter(QWidget* parent, QPrinter& printer) override;
 };

@@ -1,6 +1,7 @@
 #include "ToolPanel.h"
 
 #include "FormControls.h"
+#include "ViewKind.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -24,9 +25,12 @@ ToolPanel::ToolPanel(const Actions& actions, QWidget* parent) : QFrame(parent)
 
 const QStringList& ToolPanel::viewCaptions()
 {
-    static const QStringList captions = {QStringLiteral("Ортогональные проекции"),
-                                         QStringLiteral("Изометрические проекции"),
-                                         QStringLiteral("Диметрические проекции")};
+    static const QStringList captions = [] {
+        QStringList list;
+        for (int kind = 0; kind < kViewKindCount; ++kind)
+            list << QString::fromUtf8(ViewCaption(static_cast<ViewKind>(kind)));
+        return list;
+    }();
     return captions;
 }
 

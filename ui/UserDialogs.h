@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 enum class MessageIcon { None, Error, Warning, Information };
@@ -12,6 +13,8 @@ enum class MessageIcon { None, Error, Warning, Information };
 struct FileDialogOptions {
     // Qt name filters, e.g. "все файлы (*)"; the first one is preselected.
     QStringList nameFilters;
+    // What a name typed without a suffix gets in a save dialog when the chosen
+    // filter has no suffix of its own ("*"); with "*.svg" chosen it gets svg.
     QString defaultSuffix;
     QString initialName;
 };
@@ -31,4 +34,7 @@ public:
     virtual std::optional<QString> ChooseFileToOpen(QWidget* parent, const FileDialogOptions& options) = 0;
     // Replacing an existing file is not asked about.
     virtual std::optional<QString> ChooseFileToSave(QWidget* parent, const FileDialogOptions& options) = 0;
+    // The print dialog over the printer, which it sets up as the user
+    // chooses; false when the user cancels.
+    virtual bool SetUpPrinter(QWidget* parent, QPrinter& printer) = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "UserDialogs.h"
 
+#include <QPageLayout>
+#include <QPrinter>
 #include <QString>
 
 #include <deque>
@@ -30,6 +32,11 @@ public:
     std::vector<Message> questions;
     // One answer per question, in order; nothing left means Нет.
     std::deque<bool> yesNoAnswers;
+    // The page each print dialog was shown with.
+    std::vector<QPageLayout> printDialogs;
+    // One answer per print dialog, in order: the PDF file the printer is to
+    // write, as printing to a file does; nothing left means the user cancels.
+    std::deque<std::optional<QString>> printAnswers;
 
     void ShowMessage(QWidget*, const QString& title, const QString& text, MessageIcon icon,
                      const QString& details) override
@@ -58,6 +65,20 @@ public:
     std::optional<QString> ChooseFileToSave(QWidget*, const FileDialogOptions& options) override
     {
         return NextAnswer(options);
+    }
+
+    bool SetUpPrinter(QWidget*, QPrinter& printer) override
+    {
+        printDialogs.push_back(printer.pageLayout());
+        if (printAnswers.empty())
+            return false;
+        const std::optional<QString> answer = printAnswers.front();
+        printAnswers.pop_front();
+        if (!answer)
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(*answer);
+        return true;
     }
 
 private:

@@ -62,7 +62,7 @@ struct MenuCase {
 TEST_F(MainWindowTest, MenusHoldTheirItemsInOrder)
 {
     const MenuCase menus[] = {
-        {"N1", "Файл", {"N2", "N3", "N4", "N5", "N6", "N7"}},
+        {"N1", "Файл", {"N2", "N3", "N4", "N5", "SavePicture", "PrintPicture", "N6", "N7"}},
         {"N8", "Показать", {"N9", "N10", "CompareWithReference"}},
         {"N11", "Редактировать", {"N13", "Bce1"}},
         {"N14", "Виды", {"N15", "N16", "N17"}},
@@ -102,6 +102,8 @@ TEST_F(MainWindowTest, MenuItemCaptionsAndShortcuts)
         {"N3", "Открыть", QKeySequence(Qt::CTRL | Qt::Key_O)},
         {"N4", "Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S)},
         {"N5", "Сохранить как...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {"SavePicture", "Сохранить рисунок...", {}},
+        {"PrintPicture", "Печать...", QKeySequence(Qt::CTRL | Qt::Key_P)},
         {"N7", "Выход", QKeySequence(Qt::ALT | Qt::Key_X)},
         {"N9", "Все линии", {}},
         {"N10", "Выбранную линию", {}},

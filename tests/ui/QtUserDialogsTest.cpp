@@ -4,8 +4,14 @@
 #include "QStringPrinter.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -57,6 +63,68 @@ TEST(QtUserDialogs, QuestionOffersДаAndНетAndDefaultsToНет)
         EXPECT_EQ(yes, u"Да"_s);
         EXPECT_EQ(no, u"Нет"_s);
         EXPECT_TRUE(noIsDefault);
+    }
+}
+
+// A name typed without a suffix gets the one of the chosen filter, or the
+// default suffix where that filter takes every name.
+TEST(QtUserDialogs, SavedNameWithoutSuffixGetsTheChosenFilters)
+{
+    const QStringList pictures = {u"Рисунок PNG (*.png)"_s, u"Рисунок SVG (*.svg)"_s, u"Документ PDF (*.pdf)"_s};
+    const QStringList models = {u"текстовый файл (txt) (*.txt)"_s, u"все файлы (*)"_s};
+    struct Case {
+        QStringList filters;
+        QString defaultSuffix;
+        int chosen;
+        QString typed;
+        QString saved;
+    };
+    const Case cases[] = {
+        {pictures, u"png"_s, 0, u"bare"_s, u"bare.png"_s},     {pictures, u"png"_s, 1, u"bare"_s, u"bare.svg"_s},
+        {pictures, u"png"_s, 2, u"bare"_s, u"bare.pdf"_s},     {pictures, u"png"_s, 2, u"typed.svg"_s, u"typed.svg"_s},
+        {models, u"txt"_s, 0, u"model"_s, u"model.txt"_s},     {models, u"txt"_s, 1, u"model"_s, u"model.txt"_s},
+        {models, u"txt"_s, 1, u"model.dat"_s, u"model.dat"_s},
+    };
+    const QTemporaryDir folder;
+    QtUserDialogs dialogs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.typed + u' ' + QString::number(c.chosen)).toStdString());
+        QTimer::singleShot(0, qApp, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* types = dialog->findChild<QComboBox*>(u"fileTypeCombo"_s);
+            ASSERT_NE(types, nullptr);
+            types->setCurrentIndex(c.chosen);
+            emit types->activated(c.chosen);
+            auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+            ASSERT_NE(name, nullptr);
+            name->setText(c.typed);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        });
+        const auto saved = dialogs.ChooseFileToSave(nullptr, {c.filters, c.defaultSuffix, folder.filePath(u"x"_s)});
+        ASSERT_TRUE(saved.has_value());
+        EXPECT_EQ(*saved, folder.filePath(c.saved));
+    }
+}
+
+TEST(QtUserDialogs, PrintDialogSetsUpThePrinterOrIsCancelled)
+{
+    QtUserDialogs dialogs;
+    for (const bool accept : {true, false}) {
+        SCOPED_TRACE(accept ? "accepted" : "cancelled");
+        QPrinter printer;
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
+        QString name;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            name = dialog->objectName();
+            EXPECT_EQ(dialog->printer(), &printer);
+            QMetaObject::invokeMethod(dialog, accept ? "accept" : "reject", Qt::QueuedConnection);
+        });
+        EXPECT_EQ(dialogs.SetUpPrinter(nullptr, printer), accept);
+        EXPECT_EQ(name, u"PrintDialog1"_s);
+        EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
     }
 }
 

@@ -1,0 +1,69 @@
+#include "PictureFile.h"
+
+#include "OutputFile.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+namespace PictureFile {
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    // Every write checked before the file takes the old one's place.
+    OutputFile file(path);
+    return file.Open() && file.write(bytes) == bytes.size() && file.Commit();
+}
+
+bool WritePng(const QImage& image, const QString& path)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    return image.save(&buffer, "PNG") && WriteFile(path, buffer.data());
+}
+
+bool WriteSvg(const QString& path, QSize size, const QString& title, const std::function<void(QPainter&)>& paint)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setTitle(title);
+    // Written in millimetres; at 96 dots per inch a viewer shows one pixel
+    // of the picture as one CSS pixel.
+    generator.setResolution(96);
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return false;
+    paint(painter);
+    return painter.end() && WriteFile(path, buffer.data());
+}
+
+bool WritePdf(const QString& path, const QString& title, const std::vector<PrintedPage::Content>& pages)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(PrintedPage::Layout());
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("wireframe-lab"));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return false;
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (i > 0 && !writer.newPage())
+                return false;
+            PrintedPage::PaintOn(painter, writer.pageLayout(), pages[i]);
+        }
+        if (!painter.end())
+            return false;
+    }
+    return WriteFile(path, buffer.data());
+}
+
+} // namespace PictureFile

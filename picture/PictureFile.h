@@ -1,0 +1,34 @@
+#pragma once
+
+#include "PrintedPage.h"
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QImage;
+class QPainter;
+
+// Pictures written to files, by the window and by wireframe-render alike.
+// Each file is made in memory and then written whole: a file that cannot be
+// written is never left half written, and one that was there stays as it was.
+// Every function returns false when the file could not be written.
+namespace PictureFile {
+
+// Writes the bytes through a temporary file that replaces the file only when
+// everything is written.
+bool WriteFile(const QString& path, const QByteArray& bytes);
+
+// The image as PNG, its pixels exactly.
+bool WritePng(const QImage& image, const QString& path);
+
+// What paint draws onto a canvas of this size, one unit to a pixel, as SVG.
+bool WriteSvg(const QString& path, QSize size, const QString& title, const std::function<void(QPainter&)>& paint);
+
+// A PDF with one printed page for each content, in order.
+bool WritePdf(const QString& path, const QString& title, const std::vector<PrintedPage::Content>& pages);
+
+} // namespace PictureFile

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDate>
+#include <QPageLayout>
+#include <QPoint>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+class DrawingSurface;
+class QPainter;
+
+// The printed page of a picture, the same in a PDF file and on paper: A4
+// landscape with a thin frame inside the paper's edge; within it the picture
+// at a true scale of one pixel to one millimetre (one model unit is one pixel
+// in every view), its centre point at the centre of the frame and clipped to
+// the frame; the caption in a box in the frame's lower right corner. The
+// frame is 200 mm high: just the model's room of 100 units on each side of
+// the origin. The picture's own title, 110 units above the origin, falls
+// outside (no text is cut in part); the caption names the view instead. The lower right corner is
+// where the three-view drawing leaves a quadrant empty and the axonometric
+// views draw nothing.
+namespace PrintedPage {
+
+struct Content {
+    // Draws the picture over a surface of pictureSize, as the drawing area
+    // has it.
+    std::function<void(DrawingSurface&)> drawing;
+    QSize pictureSize;
+    // The point of the picture at the centre of the frame: the model's origin.
+    QPoint centre;
+    QString caption;
+};
+
+// All in millimetres.
+inline constexpr double kFrameInset = 5.0;
+inline constexpr double kFrameLineWidth = 0.35;
+inline constexpr double kCaptionHeight = 8.0;
+inline constexpr double kCaptionPadding = 2.0;
+inline constexpr double kCaptionTextSize = 4.0;
+
+// A4 landscape without margins: what a PDF file has, and what the print
+// dialog starts from.
+QPageLayout Layout();
+
+// "demo1.txt — Ортогональные проекции — 07.03.2025": the model file's name
+// without its folder, the view and the date.
+QString Caption(const QString& modelFile, const QString& viewName, QDate date);
+
+// Paints the page onto a painter that draws in millimetres, the paper being
+// pageRectMm.
+void PaintPage(QPainter& painter, const QRectF& pageRectMm, const Content& content);
+
+// Paints the page onto the page the painter's device is on (a QPdfWriter, a
+// QPrinter), laid out as layout says, from the paper's corner.
+void PaintOn(QPainter& painter, const QPageLayout& layout, const Content& content);
+
+} // namespace PrintedPage

@@ -1,0 +1,38 @@
+#include "PdfExport.h"
+
+#include "DrawingAreaLook.h"
+#include "PictureExport.h"
+#include "PictureFile.h"
+#include "PrintedPage.h"
+#include "StudentPicture.h"
+#include "WireframeModel.h"
+
+#include <QFileInfo>
+
+#include <vector>
+
+PdfExport::PdfExport(const QString& folder, RenderOptions::View view, QDate date)
+    : folder_(folder),
+      view_(view),
+      date_(date)
+{
+}
+
+QStringList PdfExport::Write(const QString& modelFile, const WireframeModel& model,
+                             const SegmentComparison* comparison) const
+{
+    std::vector<PrintedPage::Content> pages;
+    for (const ViewKind view : PictureExport::ViewsOf(view_)) {
+        WireframeModel shown = model;
+        shown.viewKind = static_cast<int>(view);
+        pages.push_back(
+            {[shown, comparison](DrawingSurface& surface) { DrawStudentPicture(surface, shown, comparison); },
+             DrawingAreaLook::kStartSize, QPoint(model.originX, model.originY),
+             PrintedPage::Caption(modelFile, QString::fromUtf8(ViewCaption(view)), date_)});
+    }
+    const QString path =
+        folder_.filePath(PictureExport::FileName(PictureExport::Stem(modelFile), view_, QStringLiteral("pdf")));
+    if (!PictureFile::WritePdf(path, QFileInfo(modelFile).fileName(), pages))
+        return {QStringLiteral("cannot write %1").arg(path)};
+    return {};
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "RenderOptions.h"
+
+#include <QDate>
+#include <QDir>
+#include <QString>
+#include <QStringList>
+
+class SegmentComparison;
+struct WireframeModel;
+
+// Writes a model's printed page, the page the window prints, as
+// NAME-VIEW.pdf into the output folder: one page for a view, a page for
+// each view for "all".
+class PdfExport {
+public:
+    PdfExport(const QString& folder, RenderOptions::View view, QDate date);
+
+    // Returns what could not be written, in words.
+    QStringList Write(const QString& modelFile, const WireframeModel& model, const SegmentComparison* comparison) const;
+
+private:
+    QDir folder_;
+    RenderOptions::View view_;
+    QDate date_;
+};

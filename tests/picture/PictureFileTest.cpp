@@ -1,0 +1,133 @@
+#include "PictureFile.h"
+#include "DrawingSurface.h"
+#include "FileBytes.h"
+#include "PdfTools.h"
+#include "QStringPrinter.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class PictureFileTest : public ::testing::Test {
+protected:
+    QString Path(const QString& name) const { return folder.filePath(name); }
+    // Everything in the folder, hidden files too.
+    QStringList Entries() const
+    {
+        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir folder;
+};
+
+QImage SomePicture()
+{
+    QImage image(32, 16, QImage::Format_RGB32);
+    image.fill(qRgb(239, 239, 239));
+    for (int x = 0; x < 32; ++x)
+        image.setPixel(x, x / 2, qRgb(255, 0, 0));
+    return image;
+}
+
+PrintedPage::Content Page(const QString& caption)
+{
+    return {[](DrawingSurface& surface) {
+                surface.MoveTo(300, 200);
+                surface.LineTo(500, 200);
+            },
+            QSize(632, 416), QPoint(400, 200), caption};
+}
+
+// Each way of writing a picture, into a file of the name.
+const std::pair<const char*, std::function<bool(const QString&)>> kWriters[] = {
+    {"png", [](const QString& path) { return PictureFile::WritePng(SomePicture(), path); }},
+    {"svg", [](const QString& path) { return PictureFile::WriteSvg(path, QSize(32, 16), u"t"_s, [](QPainter&) {}); }},
+    {"pdf", [](const QString& path) { return PictureFile::WritePdf(path, u"t"_s, {Page(u"a.txt"_s)}); }},
+};
+
+TEST_F(PictureFileTest, AFileThatCannotBeCreatedIsReportedAndNothingIsLeft)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u"folder"_s));
+    for (const auto& [suffix, write] : kWriters) {
+        SCOPED_TRACE(suffix);
+        EXPECT_FALSE(write(Path(u"no such folder/picture."_s + QLatin1String(suffix))));
+        EXPECT_FALSE(write(Path(u"folder"_s)));
+        EXPECT_EQ(Entries(), QStringList{u"folder"_s});
+        EXPECT_TRUE(QDir(Path(u"folder"_s)).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+}
+
+// A file size limit makes the write fail half way, as a full disk would.
+TEST_F(PictureFileTest, AWriteThatFailsHalfWayKeepsTheOldFile)
+{
+    const QString path = Path(u"picture.png"_s);
+    WriteBytes(path, "old");
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+
+    const bool written = PictureFile::WriteFile(path, QByteArray(64 * 1024, '7'));
+
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_EQ(Entries(), QStringList{u"picture.png"_s});
+}
+
+TEST_F(PictureFileTest, PngKeepsEveryPixel)
+{
+    const QString path = Path(u"picture.png"_s);
+    WriteBytes(path, "old");
+    ASSERT_TRUE(PictureFile::WritePng(SomePicture(), path));
+    EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), SomePicture());
+    EXPECT_EQ(Entries(), QStringList{u"picture.png"_s});
+}
+
+TEST_F(PictureFileTest, SvgHasTheCanvasAndWhatWasPainted)
+{
+    const QString path = Path(u"picture.svg"_s);
+    ASSERT_TRUE(PictureFile::WriteSvg(path, QSize(632, 416), u"student"_s, [](QPainter& painter) {
+        painter.setPen(QPen(Qt::red, 1));
+        painter.drawLine(QLineF(300.5, 200.5, 500.5, 200.5));
+    }));
+    const QString svg = QString::fromUtf8(ReadBytes(path));
+    EXPECT_TRUE(svg.contains(u"viewBox=\"0 0 632 416\""_s)) << svg.toStdString();
+    EXPECT_TRUE(svg.contains(u"<title>student</title>"_s)) << svg.toStdString();
+    EXPECT_TRUE(svg.contains(u"points=\"300.5,200.5 500.5,200.5 \""_s)) << svg.toStdString();
+}
+
+TEST_F(PictureFileTest, PdfHasAnA4LandscapePageForEachContent)
+{
+    const QString path = Path(u"pages.pdf"_s);
+    const QString longName = u"a"_s.repeated(300) + u".txt"_s;
+    ASSERT_TRUE(PictureFile::WritePdf(path, u"student.txt"_s,
+                                      {Page(u"student.txt — first"_s), Page(longName + u" — second — 01.02.2025"_s)}));
+    EXPECT_EQ(PdfTools::Info(path, u"Pages"_s), u"2"_s);
+    EXPECT_EQ(PdfTools::Info(path, u"Page size"_s), u"842 x 595 pts (A4)"_s);
+    EXPECT_EQ(PdfTools::Info(path, u"Title"_s), u"student.txt"_s);
+    const QStringList pages = PdfTools::Text(path).split(u'\f');
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_EQ(pages[0].trimmed(), u"student.txt — first"_s);
+    // A caption too long for the box loses the start of the file name.
+    EXPECT_TRUE(pages[1].trimmed().startsWith(u"…aaa"_s)) << pages[1].toStdString();
+    EXPECT_TRUE(pages[1].trimmed().endsWith(u".txt — second — 01.02.2025"_s)) << pages[1].toStdString();
+}
+
+} // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// What poppler-utils (pdfinfo, pdftotext, pdftoppm) say about a PDF file,
+// so tests look at the pages as a reader would. A tool that cannot run fails
+// the test.
+namespace PdfTools {
+
+// pdfinfo's value for a key such as "Pages" or "Page size", e.g.
+// "842 x 595 pts (A4)"; empty when the file is no PDF.
+QString Info(const QString& path, const QString& key);
+
+// The text of the pages, as pdftotext lays it out.
+QString Text(const QString& path);
+
+// One page drawn at the resolution, as PNG bytes.
+QByteArray PagePng(const QString& path, int page, int dotsPerInch);
+
+} // namespace PdfTools

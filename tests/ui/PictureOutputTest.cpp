@@ -1,0 +1,243 @@
+#include "WindowTest.h"
+
+#include "DrawingAreaLook.h"
+#include "PdfTools.h"
+#include "Projection.h"
+#include "ReportError.h"
+#include "ViewKind.h"
+
+#include <QDate>
+#include <QDir>
+#include <QImage>
+#include <QXmlStreamReader>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The demonstration model and a line that leaves the picture on every side.
+const QByteArray kModel = " 0 40 10  0  0 10  0\r\n 1  0 10  0 20 40  0\r\n 2 20 40  0 40 10  0\r\n"
+                          " 3 40 10  0 20 20 40\r\n 4  0 10  0 20 20 40\r\n 5 20 40  0 20 20 40\r\n"
+                          " 6 -900 700 -500 800 -600 900\r\n";
+
+const char* const kViewItems[] = {"N15", "N16", "N17"};
+
+// Every line of an SVG file as "COLOUR X0,Y0 X1,Y1", with the stroke colour of
+// the group it is in, sorted.
+QStringList StrokesIn(const QByteArray& svg)
+{
+    QStringList strokes;
+    QXmlStreamReader reader(svg);
+    QStringList colours{u"none"_s};
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            const QString stroke = reader.attributes().value(u"stroke"_s).toString();
+            colours.push_back(stroke.isEmpty() ? colours.back() : stroke);
+            if (reader.name() == u"polyline" || reader.name() == u"path")
+                strokes << colours.back() + u' ' + reader.attributes().value(u"points"_s).toString().trimmed();
+        } else if (reader.isEndElement()) {
+            colours.pop_back();
+        }
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    strokes.sort();
+    return strokes;
+}
+
+QString Stroke(const QString& colour, double x0, double y0, double x1, double y1)
+{
+    return QStringLiteral("%1 %2,%3 %4,%5").arg(colour).arg(x0).arg(y0).arg(x1).arg(y1);
+}
+
+class PictureOutputTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(WindowTest::SetUp());
+        model = Path(u"student.txt"_s);
+        WriteBytes(model, kModel);
+        currentFileName = QFile::encodeName(model).toStdString();
+    }
+
+    void ShowAllLines(int view = 0)
+    {
+        user.Choose(kViewItems[view]);
+        user.Choose("N9");
+        ASSERT_TRUE(dialogs.messages.empty());
+    }
+
+    void SavePicture(const QString& path)
+    {
+        dialogs.fileAnswers.push_back(path);
+        user.Choose("SavePicture");
+    }
+
+    // What is in the working folder besides the model.
+    QStringList Written() const
+    {
+        QStringList entries = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        entries.removeAll(u"student.txt"_s);
+        return entries;
+    }
+
+    static QString Today() { return QDate::currentDate().toString(u"dd.MM.yyyy"_s); }
+
+    // The page's text names the model file, the view and the day.
+    static void ExpectCaption(const QString& text, int view, const QString& dayBefore)
+    {
+        EXPECT_TRUE(text.contains(u"student.txt — "_s + QString::fromUtf8(ViewCaption(ViewKind(view))) + u" — "_s))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(dayBefore) || text.contains(Today())) << text.toStdString();
+    }
+
+    QString model;
+};
+
+TEST_F(PictureOutputTest, SaveAsksForAPngSvgOrPdfNamedAfterTheModel)
+{
+    user.Choose("SavePicture");
+
+    ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
+    const FileDialogOptions& asked = dialogs.fileDialogs[0];
+    EXPECT_EQ(asked.nameFilters,
+              QStringList({u"Рисунок PNG (*.png)"_s, u"Рисунок SVG (*.svg)"_s, u"Документ PDF (*.pdf)"_s}));
+    EXPECT_EQ(asked.defaultSuffix, u"png"_s);
+    EXPECT_EQ(asked.initialName, Path(u"student.png"_s));
+    // Cancelled: nothing written, nothing said.
+    EXPECT_TRUE(Written().isEmpty());
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// At a larger size, and at the size the window starts with when it is made
+// smaller again, when the area's image is larger than what it shows.
+TEST_F(PictureOutputTest, PngIsThePictureOnTheScreen)
+{
+    const QSize startSize = form->size();
+    for (const bool larger : {true, false}) {
+        SCOPED_TRACE(larger ? "larger" : "start size");
+        if (larger) {
+            ASSERT_NO_FATAL_FAILURE(user.ShowWindow());
+        } else {
+            form->resize(startSize);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return user.Area()->size() == DrawingAreaLook::kStartSize; }));
+        }
+        ASSERT_NO_FATAL_FAILURE(ShowAllLines());
+        const QString path = Path(larger ? u"larger.png"_s : u"start.png"_s);
+        SavePicture(path);
+
+        EXPECT_TRUE(dialogs.messages.empty());
+        const QImage saved(path);
+        EXPECT_EQ(saved.size(), user.Area()->size());
+        EXPECT_GT(user.CountPixels(kRed), 300);
+        EXPECT_TRUE(saved.convertToFormat(QImage::Format_RGB32) == user.Area()->Picture());
+    }
+}
+
+TEST_F(PictureOutputTest, SvgHoldsTheLinesOfThePicture)
+{
+    // The demonstration's six lines, all inside the picture.
+    WriteBytes(model, kModel.left(kModel.indexOf(" 6 ")));
+    ASSERT_NO_FATAL_FAILURE(ShowAllLines());
+    const QString path = Path(u"picture.svg"_s);
+    SavePicture(path);
+    ASSERT_TRUE(dialogs.messages.empty());
+
+    // Each line from the centre of its first pixel to the centre of its end
+    // pixel; a line of no length is not drawn.
+    QStringList expected = {Stroke(u"#0000ff"_s, 300.5, 200.5, 500.5, 200.5),
+                            Stroke(u"#0000ff"_s, 400.5, 100.5, 400.5, 300.5)};
+    const auto projection = MakeProjection(form->model());
+    ASSERT_NE(projection, nullptr);
+    for (int view = 0; view < projection->ViewCount(); ++view)
+        for (const ModelLine& line : form->model().Lines(6)) {
+            const ScreenPoint a = projection->Project(view, {line.Xn, line.Yn, line.Zn});
+            const ScreenPoint b = projection->Project(view, {line.Xk, line.Yk, line.Zk});
+            if (a.x != b.x || a.y != b.y)
+                expected << Stroke(u"#ff0000"_s, a.x + 0.5, a.y + 0.5, b.x + 0.5, b.y + 0.5);
+        }
+    expected.sort();
+    // Line 0 is a point in the side view.
+    EXPECT_EQ(expected.size(), 2 + 6 * 3 - 1);
+    EXPECT_EQ(StrokesIn(ReadBytes(path)), expected);
+    const QString text = QString::fromUtf8(ReadBytes(path));
+    EXPECT_TRUE(text.contains(u">Orto</text>"_s));
+    EXPECT_TRUE(text.contains(u"viewBox=\"0 0 632 416\""_s));
+}
+
+TEST_F(PictureOutputTest, PdfIsAnA4LandscapePageCaptionedWithTheFileTheViewAndTheDate)
+{
+    const QString dayBefore = Today();
+    for (int view = 0; view < 3; ++view) {
+        SCOPED_TRACE(view);
+        ASSERT_NO_FATAL_FAILURE(ShowAllLines(view));
+        const QString path = Path(QStringLiteral("page%1.pdf").arg(view));
+        SavePicture(path);
+
+        EXPECT_TRUE(dialogs.messages.empty());
+        EXPECT_EQ(PdfTools::Info(path, u"Page size"_s), u"842 x 595 pts (A4)"_s);
+        EXPECT_EQ(PdfTools::Info(path, u"Pages"_s), u"1"_s);
+        ExpectCaption(PdfTools::Text(path), view, dayBefore);
+    }
+}
+
+TEST_F(PictureOutputTest, PrintingPrintsThePageOfThePdf)
+{
+    const QString dayBefore = Today();
+    ASSERT_NO_FATAL_FAILURE(ShowAllLines(1));
+    const QString saved = Path(u"saved.pdf"_s);
+    SavePicture(saved);
+    const QString printed = Path(u"printed.pdf"_s);
+    dialogs.printAnswers.push_back(printed);
+
+    user.Choose("PrintPicture");
+
+    EXPECT_TRUE(dialogs.messages.empty());
+    ASSERT_EQ(dialogs.printDialogs.size(), 1u);
+    EXPECT_EQ(dialogs.printDialogs[0].pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(dialogs.printDialogs[0].orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(PdfTools::Info(printed, u"Page size"_s), u"842 x 595 pts (A4)"_s);
+    EXPECT_EQ(PdfTools::Info(printed, u"Pages"_s), u"1"_s);
+    ExpectCaption(PdfTools::Text(printed), 1, dayBefore);
+    const QByteArray page = PdfTools::PagePng(printed, 1, 50);
+    EXPECT_FALSE(page.isEmpty());
+    EXPECT_TRUE(page == PdfTools::PagePng(saved, 1, 50));
+}
+
+TEST_F(PictureOutputTest, CancelledPrintingPrintsNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowAllLines());
+    user.Choose("PrintPicture");
+    EXPECT_EQ(dialogs.printDialogs.size(), 1u);
+    EXPECT_TRUE(Written().isEmpty());
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(PictureOutputTest, APictureThatCannotBeWrittenIsReportedAndLeavesNoFile)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowAllLines());
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u"folder"_s));
+    for (const QString& name : {u"no such folder/picture.png"_s, u"no such folder/picture.svg"_s,
+                                u"no such folder/picture.pdf"_s, u"folder"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        dialogs.messages.clear();
+        SavePicture(Path(name));
+        ExpectOnlyMessage(kApplicationTitle, u"Cannot create file "_s + Path(name) + u"."_s, MessageIcon::Error);
+        EXPECT_EQ(Written(), QStringList{u"folder"_s});
+        EXPECT_TRUE(QDir(Path(u"folder"_s)).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+}
+
+TEST_F(PictureOutputTest, PrintingToAFileThatCannotBeWrittenIsReported)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowAllLines());
+    const QString unreachable = Path(u"no such folder/printed.pdf"_s);
+    dialogs.printAnswers.push_back(unreachable);
+
+    user.Choose("PrintPicture");
+
+    ExpectOnlyMessage(kApplicationTitle, u"Cannot create file "_s + unreachable + u"."_s, MessageIcon::Error);
+    EXPECT_TRUE(Written().isEmpty());
+}
+
+} // namespace

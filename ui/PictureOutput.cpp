@@ -1,0 +1,111 @@
+#include "PictureOutput.h"
+
+#include "CommandError.h"
+#include "DrawingArea.h"
+#include "DrawingAreaLook.h"
+#include "ErrorTexts.h"
+#include "PictureFile.h"
+#include "SvgSurface.h"
+#include "UserDialogs.h"
+#include "ViewKind.h"
+#include "WireframeModel.h"
+
+#include <QAction>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+
+namespace {
+
+const QStringList kPictureFilters = {QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("Рисунок SVG (*.svg)"),
+                                     QStringLiteral("Документ PDF (*.pdf)")};
+
+QString ViewName(int viewKind)
+{
+    const auto kind = ToViewKind(viewKind);
+    return kind ? QString::fromUtf8(ViewCaption(*kind)) : QString();
+}
+
+} // namespace
+
+PictureOutput::PictureOutput(UserDialogs& dialogs, DrawingArea& area, const WireframeModel& model,
+                             std::function<QString()> fileName, CommandRunner run, QObject* parent)
+    : QObject(parent),
+      dialogs_(dialogs),
+      area_(area),
+      model_(model),
+      fileName_(std::move(fileName)),
+      run_(std::move(run))
+{
+    saveAction_ = addAction("SavePicture", QStringLiteral("Сохранить рисунок..."), &PictureOutput::savePicture);
+    printAction_ = addAction("PrintPicture", QStringLiteral("Печать..."), &PictureOutput::print);
+    printAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+}
+
+QAction* PictureOutput::addAction(const char* name, const QString& text, void (PictureOutput::*command)())
+{
+    auto* action = new QAction(text, this);
+    action->setObjectName(QLatin1String(name));
+    connect(action, &QAction::triggered, this, [this, command] { run_([this, command] { (this->*command)(); }); });
+    return action;
+}
+
+QWidget* PictureOutput::window() const
+{
+    return area_.window();
+}
+
+void PictureOutput::savePicture()
+{
+    // The picture is offered beside the model file, under its name.
+    const QFileInfo modelFile(fileName_());
+    const FileDialogOptions options{kPictureFilters, QStringLiteral("png"),
+                                    modelFile.dir().filePath(modelFile.completeBaseName() + QStringLiteral(".png"))};
+    const std::optional<QString> chosen = dialogs_.ChooseFileToSave(window(), options);
+    if (chosen && !write(*chosen))
+        throw CommandError(ErrorTexts::CannotCreateFile(*chosen));
+}
+
+bool PictureOutput::write(const QString& path) const
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const QString title = QFileInfo(fileName_()).fileName();
+    if (suffix == u"svg") {
+        const QSize size = area_.size();
+        return PictureFile::WriteSvg(path, size, title, [&](QPainter& painter) {
+            // The background the screen shows before anything is drawn.
+            painter.fillRect(QRect(QPoint(0, 0), size), DrawingAreaLook::Background());
+            SvgSurface surface(painter, size.width(), size.height(), DrawingAreaLook::Font(),
+                               DrawingAreaLook::Background(), DrawingAreaLook::Text());
+            area_.DrawAgain(surface);
+        });
+    }
+    if (suffix == u"pdf")
+        return PictureFile::WritePdf(path, title, {page()});
+    return PictureFile::WritePng(area_.Picture(), path);
+}
+
+PrintedPage::Content PictureOutput::page() const
+{
+    return {[this](DrawingSurface& surface) { area_.DrawAgain(surface); }, area_.size(),
+            QPoint(model_.originX, model_.originY),
+            PrintedPage::Caption(fileName_(), ViewName(model_.viewKind), QDate::currentDate())};
+}
+
+void PictureOutput::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(PrintedPage::Layout());
+    printer.setDocName(QFileInfo(fileName_()).fileName());
+    if (!dialogs_.SetUpPrinter(window(), printer))
+        return;
+    const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw CommandError(ErrorTexts::CannotCreateFile(where));
+    PrintedPage::PaintOn(painter, printer.pageLayout(), page());
+    if (!painter.end())
+        throw CommandError(ErrorTexts::CannotCreateFile(where));
+}
