@@ -10,6 +10,7 @@
 #include "FormControls.h"
 #include "Icons.h"
 #include "IntegerConversion.h"
+#include "LocalFileName.h"
 #include "ModelFileDialog.h"
 #include "ModelFileReader.h"
 #include "PathLabel.h"
@@ -54,7 +55,8 @@ constexpr int kCyrillicCheKey = 0x0427;
 
 QString FileNameText()
 {
-    return QFile::decodeName(QByteArray::fromStdString(currentFileName));
+    // Bytes that are no UTF-8 survive the way to the editor and back.
+    return LocalFileName::Decode(QByteArray::fromStdString(currentFileName));
 }
 
 } // namespace
@@ -335,8 +337,8 @@ void MainWindow::refreshLineBoxes(int lineIndex)
 
 void MainWindow::showFileName()
 {
-    statusText_->setText(FileNameText());
-    fileNameLabel_->setText(FileNameText());
+    statusText_->setText(LocalFileName::ForDisplay(FileNameText()));
+    fileNameLabel_->setText(LocalFileName::ForDisplay(FileNameText()));
 }
 
 void MainWindow::syncViewActions(int index)
@@ -457,7 +459,7 @@ void MainWindow::openFile()
         // Read first: a file that cannot be loaded changes neither the name
         // nor the editor, so a later save cannot write over it.
         editorPanel_->fillFromFile(*chosen);
-        currentFileName = QFile::encodeName(*chosen).toStdString();
+        currentFileName = LocalFileName::Encode(*chosen).toStdString();
     }
     showFileName();
     loadStep();
@@ -472,7 +474,7 @@ void MainWindow::saveFile()
 void MainWindow::saveFileAs()
 {
     if (const auto chosen = dialogs_.ChooseFileToSave(this, ModelFileDialog())) {
-        currentFileName = QFile::encodeName(*chosen).toStdString();
+        currentFileName = LocalFileName::Encode(*chosen).toStdString();
         editorPanel_->writeToFile(*chosen);
     }
     showFileName();

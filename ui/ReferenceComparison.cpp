@@ -3,6 +3,7 @@
 #include "ComparisonPicture.h"
 #include "DrawingArea.h"
 #include "EditorFile.h"
+#include "LocalFileName.h"
 #include "ModelFileDialog.h"
 #include "ModelFileReader.h"
 #include "PictureRoutines.h"
@@ -37,7 +38,7 @@ void ReferenceComparison::compare(const WireframeModel& model)
     // Read as a load reads it: a file the editor could not hold is refused.
     const EditorText text = EditorFile::Load(*chosen);
     WireframeModel reference;
-    const ModelFileReport report = ReadModelFile(reference, QFile::encodeName(*chosen).toStdString());
+    const ModelFileReport report = ReadModelFile(reference, LocalFileName::Encode(*chosen).toStdString());
     QString details = QDir::toNativeSeparators(*chosen);
     if (const auto mistake = FindProblemInText(text.text, text.encoding, report))
         details += u'\n' + mistake->Description();

@@ -1,5 +1,14 @@
 #include "WindowTest.h"
 
+#include "Fifo.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "ModelFileReader.h"
 #include "ReportError.h"
 
@@ -453,5 +462,69 @@ INSTANTIATE_TEST_SUITE_P(
                                   u"Строка 51, позиция 1: «7»"_s},
                       MistakeCase{"TooLargeForTheEditor", QByteArray(1024 * 1024 + 1, ' '), {}, {}}),
     [](const auto& param) { return std::string(param.param.label); });
+
+} // namespace
+
+namespace {
+
+// Runs work on the window's thread; if it still waits on the FIFO after a few
+// seconds, a writer that opens and closes its end lets it go on. False then.
+bool ReturnsWithoutWaitingOn(const QString& fifo, const std::function<void()>& work)
+{
+    std::atomic<bool> done = false;
+    std::atomic<bool> waited = false;
+    std::thread guard([&] {
+        for (int i = 0; i < 60 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const QByteArray name = QFile::encodeName(fifo);
+        while (!done) {
+            waited = true;
+            const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (writer >= 0)
+                ::close(writer);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    work();
+    done = true;
+    guard.join();
+    return !waited;
+}
+
+// A FIFO is no model file: the window must not wait on it, and the student's
+// unsaved text is not lost to a hang.
+TEST_F(FileCommandsTest, AFifoAsNonameOrChosenInOpenIsReportedWithoutWaiting)
+{
+    const QString fifo = Path(u"noname.txt"_s);
+    ASSERT_TRUE(Fifo::Make(fifo));
+    user.OpenEditor();
+    user.TypeInEditor(kLine0);
+
+    EXPECT_TRUE(ReturnsWithoutWaitingOn(fifo, [&] { user.Choose("N9"); }));
+    ExpectOnlyMessage(kApplicationTitle, CannotOpen(u"noname.txt"_s), MessageIcon::Error);
+    EXPECT_EQ(user.Editor()->toPlainText(), kLine0);
+
+    dialogs.messages.clear();
+    EXPECT_TRUE(ReturnsWithoutWaitingOn(fifo, [&] { OpenScripted(fifo); }));
+    ExpectOnlyMessage(kApplicationTitle, CannotOpen(fifo), MessageIcon::Error);
+    EXPECT_EQ(user.Editor()->toPlainText(), kLine0);
+}
+
+// Saved by an older Windows editor: a byte order mark before the model.
+TEST_F(FileCommandsTest, AUtf8FileWithAByteOrderMarkReadsCleanAndKeepsItsBytes)
+{
+    const QByteArray bytes = "\xef\xbb\xbf" + kLine0.toUtf8() + "\r\n" + kLine1.toUtf8();
+    const QString path = Path(u"bom.txt"_s);
+    WriteBytes(path, bytes);
+
+    OpenScripted(path);
+    user.Choose("N9");
+
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(user.Editor()->toPlainText(), kLine0 + u'\n' + kLine1);
+    EXPECT_EQ(user.Pixel(kLine0InPlan.x(), kLine0InPlan.y()), kRed);
+    user.Choose("N4");
+    EXPECT_EQ(ReadBytes(path), bytes);
+}
 
 } // namespace
