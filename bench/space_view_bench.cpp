@@ -57,29 +57,31 @@ bool Shows(benchmark::State& state, const QImage& image, Color color)
     return false;
 }
 
-// stereo: 0 one picture, 1 the pair for red-cyan glasses.
+// The picture routine alone, one picture.
 void BM_DrawSpacePicture(benchmark::State& state)
 {
-    const bool stereo = state.range(0) != 0;
     const WireframeModel model = FullModel();
     const ModelTurn turn = Turned();
     QImage image(kImageWidth, kImageHeight, QImage::Format_RGB32);
     QImageSurface surface = DrawingAreaLook::SurfaceOver(image);
     for (auto _ : state) {
-        DrawSpacePicture(surface, model, turn, stereo);
+        DrawSpacePicture(surface, model, turn);
         benchmark::ClobberMemory();
     }
-    Shows(state, image, stereo ? kRightEyeColor : kSelectedLineColor);
+    Shows(state, image, kSelectedLineColor);
 }
 
 // The whole answer to one mouse event of a drag: the turn, the picture and
-// the request to paint it.
+// the request to paint it. stereo: 0 one picture, 1 the pair for red-cyan
+// glasses, two pictures added up.
 void BM_DragOnePixel(benchmark::State& state)
 {
+    const bool stereo = state.range(0) != 0;
     SpaceView view;
     view.resize(kImageWidth, kImageHeight);
     view.showModel(FullModel());
     view.startFrom(AxonometricMap(kIsometricParams));
+    view.setStereo(stereo);
     const QPointF start(100, 100);
     QMouseEvent press(QEvent::MouseButtonPress, start, start, Qt::LeftButton, Qt::LeftButton, {});
     QApplication::sendEvent(&view, &press);
@@ -91,11 +93,11 @@ void BM_DragOnePixel(benchmark::State& state)
         QApplication::sendEvent(&view, &move);
         benchmark::ClobberMemory();
     }
-    Shows(state, view.Image(), kSelectedLineColor);
+    Shows(state, view.Image(), stereo ? kRightEyeColor : kSelectedLineColor);
 }
 
-BENCHMARK(BM_DrawSpacePicture)->ArgName("stereo")->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DragOnePixel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawSpacePicture)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragOnePixel)->ArgName("stereo")->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <span>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -70,7 +69,7 @@ void DrawModelInSpace(DrawingSurface& surface, const WireframeModel& model, cons
 
 } // namespace
 
-void DrawSpacePicture(DrawingSurface& surface, const WireframeModel& model, const ModelTurn& turn, bool stereo)
+void DrawSpacePicture(DrawingSurface& surface, const WireframeModel& model, const ModelTurn& turn, SpaceEye eye)
 {
     ClearPicture(surface);
     const ScreenPoint shift{surface.Width() / 2 - std::int64_t(model.originX),
@@ -78,12 +77,17 @@ void DrawSpacePicture(DrawingSurface& surface, const WireframeModel& model, cons
     const LinearProjection between = turn.Projection(model.originX, model.originY, shift);
     // The letters first: their boxes are opaque and must not hide a line.
     DrawAxisLetters(surface, between);
-    if (!stereo) {
+    switch (eye) {
+    case SpaceEye::Both:
         DrawModelInSpace(surface, model, between, kLineColor, kAxisColor, kSelectedLineColor);
-        return;
+        break;
+    case SpaceEye::Left:
+        DrawModelInSpace(surface, model, turn.Projection(model.originX, model.originY, shift, kEyeDegrees / 2),
+                         kLeftEyeColor, kLeftEyeColor, kLeftEyeColor);
+        break;
+    case SpaceEye::Right:
+        DrawModelInSpace(surface, model, turn.Projection(model.originX, model.originY, shift, -kEyeDegrees / 2),
+                         kRightEyeColor, kRightEyeColor, kRightEyeColor);
+        break;
     }
-    for (const auto& [eye, color] :
-         {std::pair{+kEyeDegrees / 2, kLeftEyeColor}, std::pair{-kEyeDegrees / 2, kRightEyeColor}})
-        DrawModelInSpace(surface, model, turn.Projection(model.originX, model.originY, shift, eye), color, color,
-                         color);
 }

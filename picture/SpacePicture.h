@@ -14,13 +14,19 @@ inline constexpr Color kRightEyeColor{0, 255, 255};
 // of the screen.
 inline constexpr double kEyeDegrees = 4.0;
 
+// Who looks at the picture: one picture for both eyes, or the picture for
+// one eye of a stereo pair.
+enum class SpaceEye { Both, Left, Right };
+
 // The model in space as the turn shows it, with its origin in the centre of
 // the surface: the letters X, Y and Z past the ends of the axes in the
 // surface's text colour, the axes in blue, the model's lines in red and the
 // selected line (model.currentLine) in green three pixels wide, over a
 // cleared picture. Lines the picture shows as a point are left out.
 //
-// In stereo the axes and lines are drawn twice, for the left eye in
-// kLeftEyeColor and then for the right eye in kRightEyeColor, the selected
-// line three pixels wide in each; the letters once, between the two.
-void DrawSpacePicture(DrawingSurface& surface, const WireframeModel& model, const ModelTurn& turn, bool stereo);
+// For one eye the model is turned kEyeDegrees / 2 about the vertical line of
+// the screen, to the left eye's side or the right's, and the axes and lines,
+// the selected line three pixels wide, are all in the eye's colour; the
+// letters stay where both eyes see them.
+void DrawSpacePicture(DrawingSurface& surface, const WireframeModel& model, const ModelTurn& turn,
+                      SpaceEye eye = SpaceEye::Both);

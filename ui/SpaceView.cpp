@@ -11,13 +11,28 @@
 
 namespace {
 
-// The letters of the axes are blue like the axes; on the black ground of
-// the stereo pair they are light, so both eyes see them.
-QImageSurface SurfaceOver(QImage& image, bool stereo)
+// The letters of the axes are blue like the axes. The stereo pair is drawn
+// on black, its letters light, so that both eyes see them.
+void Draw(QImage& image, const WireframeModel& model, const ModelTurn& turn, SpaceEye eye)
 {
-    if (stereo)
-        return QImageSurface(image, DrawingAreaLook::Font(), Qt::black, Qt::lightGray);
-    return QImageSurface(image, DrawingAreaLook::Font(), DrawingAreaLook::Background(), ToQColor(kAxisColor));
+    QImageSurface surface =
+        eye == SpaceEye::Both
+            ? QImageSurface(image, DrawingAreaLook::Font(), DrawingAreaLook::Background(), ToQColor(kAxisColor))
+            : QImageSurface(image, DrawingAreaLook::Font(), Qt::black, Qt::lightGray);
+    DrawSpacePicture(surface, model, turn, eye);
+}
+
+// On black the two eyes' colours have no channel in common, so the pair
+// adds up: white where both eyes have a line, and each glass still lets its
+// own picture through.
+void AddUp(QImage& image, const QImage& other)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const auto* add = reinterpret_cast<const QRgb*>(other.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            row[x] |= add[x];
+    }
 }
 
 } // namespace
@@ -59,8 +74,15 @@ void SpaceView::redraw()
         return;
     if (image_.size() != size())
         image_ = QImage(size(), QImage::Format_RGB32);
-    QImageSurface surface = SurfaceOver(image_, stereo_);
-    DrawSpacePicture(surface, model_, turn_, stereo_);
+    if (!stereo_) {
+        Draw(image_, model_, turn_, SpaceEye::Both);
+    } else {
+        if (rightEye_.size() != size())
+            rightEye_ = QImage(size(), QImage::Format_RGB32);
+        Draw(image_, model_, turn_, SpaceEye::Left);
+        Draw(rightEye_, model_, turn_, SpaceEye::Right);
+        AddUp(image_, rightEye_);
+    }
     update();
 }
 

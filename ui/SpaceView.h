@@ -27,7 +27,8 @@ public:
     void showModel(const WireframeModel& model);
     // A direction chosen by the student: the turn and tilt are undone.
     void startFrom(const LinearMap& map);
-    // Two pictures for red-cyan glasses on a black ground instead of one.
+    // The pair of pictures for red-cyan glasses, added up on a black ground,
+    // instead of one.
     void setStereo(bool stereo);
 
     const ModelTurn& turn() const { return turn_; }
@@ -52,6 +53,8 @@ private:
     ModelTurn turn_;
     bool stereo_ = false;
     QImage image_;
+    // The right eye's picture of the stereo pair, added to the left eye's.
+    QImage rightEye_;
     bool dragging_ = false;
     QPoint dragPosition_;
     // The part of a wheel step that touchpads deliver bit by bit.

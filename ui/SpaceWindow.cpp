@@ -65,7 +65,7 @@ void SpaceWindow::addDirection(QBoxLayout* row, const char* name, const QString&
 
 void SpaceWindow::ShowInFront()
 {
-    ShowWindowInFront(*this);
+    ShowWindowInFront(*this, WindowPlace::BesideOwner);
     view_->setFocus();
 }
 

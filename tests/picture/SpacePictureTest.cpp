@@ -42,7 +42,7 @@ protected:
 
 TEST_F(SpacePictureTest, DrawsLettersAxesLinesAndTheSelectedLineAboutTheCentre)
 {
-    DrawSpacePicture(surface, SmallModel(0), ModelTurn(kFrontMap), false);
+    DrawSpacePicture(surface, SmallModel(0), ModelTurn(kFrontMap));
 
     Calls expected = cleared;
     // X's letter left of its axis' end at (140, 180), Z's above (240, 80);
@@ -58,7 +58,7 @@ TEST_F(SpacePictureTest, DrawsLettersAxesLinesAndTheSelectedLineAboutTheCentre)
 
 TEST_F(SpacePictureTest, ASelectedLineSeenAsAPointIsNotDrawn)
 {
-    DrawSpacePicture(surface, SmallModel(2), ModelTurn(kFrontMap), false);
+    DrawSpacePicture(surface, SmallModel(2), ModelTurn(kFrontMap));
     for (const std::string& call : surface.calls) {
         EXPECT_NE(call, "PenColor 0,128,0");
         EXPECT_NE(call, "PenWidth 3");
@@ -68,25 +68,35 @@ TEST_F(SpacePictureTest, ASelectedLineSeenAsAPointIsNotDrawn)
     ModelTurn turned(kFrontMap);
     turned.Turn(90);
     RecordingSurface side(480, 360);
-    DrawSpacePicture(side, SmallModel(2), turned, false);
+    DrawSpacePicture(side, SmallModel(2), turned);
     const Calls tail(side.calls.end() - 5, side.calls.end());
     EXPECT_EQ(tail, (Calls{"PenColor 0,128,0", "PenWidth 3", Move(240, 160), Line(300, 160), "PenWidth 1"}));
 }
 
-TEST_F(SpacePictureTest, StereoDrawsTheLeftEyeInRedThenTheRightEyeInCyan)
+struct EyeCase {
+    SpaceEye eye;
+    double degrees;
+    const char* colour;
+};
+
+// Each eye sees the model turned to its side, everything in its colour;
+// the letters are where the picture for both eyes has them.
+TEST_F(SpacePictureTest, EachEyeSeesTheModelTurnedToItsSideInItsColour)
 {
     ModelTurn turn(kFrontMap);
     turn.Tilt(10);
-    DrawSpacePicture(surface, SmallModel(0), turn, true);
-
-    RecordingSurface mono(480, 360, {240, 240, 240});
-    DrawSpacePicture(mono, SmallModel(0), turn, false);
-    // The same letters as one picture; then each eye on its own.
-    Calls expected(mono.calls.begin(), mono.calls.begin() + 5);
+    RecordingSurface both(480, 360, {240, 240, 240});
+    DrawSpacePicture(both, SmallModel(0), turn);
     const ScreenPoint shift{-160, -20};
-    for (const auto& [eye, colour] : {std::pair{2.0, "255,0,0"}, std::pair{-2.0, "0,255,255"}}) {
-        const LinearProjection projection = turn.Projection(400, 200, shift, eye);
-        const std::string pen = std::string("PenColor ") + colour;
+
+    for (const EyeCase& c : {EyeCase{SpaceEye::Left, 2, "255,0,0"}, EyeCase{SpaceEye::Right, -2, "0,255,255"}}) {
+        SCOPED_TRACE(c.colour);
+        RecordingSurface eye(480, 360, {240, 240, 240});
+        DrawSpacePicture(eye, SmallModel(0), turn, c.eye);
+
+        Calls expected(both.calls.begin(), both.calls.begin() + 5);
+        const LinearProjection projection = turn.Projection(400, 200, shift, c.degrees);
+        const std::string pen = std::string("PenColor ") + c.colour;
         expected.insert(expected.end(), {"PenWidth 1", pen});
         for (ModelPoint end : {ModelPoint{100, 0, 0}, ModelPoint{0, 100, 0}, ModelPoint{0, 0, 100}}) {
             const ScreenPoint p = projection.Project(0, end);
@@ -99,8 +109,8 @@ TEST_F(SpacePictureTest, StereoDrawsTheLeftEyeInRedThenTheRightEyeInCyan)
         expected.insert(expected.end(),
                         {pen, Move(start.x, start.y), Line(end.x, end.y), Move(from.x, from.y), Line(to.x, to.y)});
         expected.insert(expected.end(), {pen, "PenWidth 3", Move(start.x, start.y), Line(end.x, end.y), "PenWidth 1"});
+        EXPECT_EQ(eye.calls, expected);
     }
-    EXPECT_EQ(surface.calls, expected);
     // The eyes see different pictures.
     EXPECT_NE(turn.Projection(400, 200, shift, 2).Project(0, {40, 10, 0}),
               turn.Projection(400, 200, shift, -2).Project(0, {40, 10, 0}));

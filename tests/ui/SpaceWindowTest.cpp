@@ -1,6 +1,6 @@
 #include "WindowTest.h"
 
-#include "AxonometricProjection.h"
+#include "DrawingAreaLook.h"
 #include "SpacePicture.h"
 #include "SpaceView.h"
 #include "SpaceWindow.h"
@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QWheelEvent>
 
 #include <functional>
@@ -112,6 +114,40 @@ TEST_F(SpaceWindowTest, OpensOneResizableWindowOfTheMainWindowThatComesBack)
     EXPECT_FALSE(window->isMinimized());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(form->findChildren<SpaceWindow*>().size(), 1);
+}
+
+// Beside the main window where the screen has room, so that a change in the
+// debugger and the turned model are seen at once.
+TEST(SpaceWindowPlaceTest, ComesBesideItsOwnerWhereThereIsRoomElseInTheCentre)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget owner;
+    SpaceWindow window(&owner);
+    const struct {
+        const char* label;
+        QRect owner;
+        std::function<bool(const QRect& placed, const QRect& owner)> expected;
+    } cases[] = {
+        {"right", QRect(screen.left(), screen.top() + 10, 200, 150),
+         [](const QRect& placed, const QRect& by) { return placed.left() > by.right() && placed.top() == by.top(); }},
+        {"left", QRect(screen.right() - 200, screen.top() + 10, 200, 150),
+         [](const QRect& placed, const QRect& by) { return placed.right() < by.left() && placed.top() == by.top(); }},
+        {"centre", QRect(screen.left(), screen.top(), screen.width(), 150),
+         [screen](const QRect& placed, const QRect&) {
+             return (placed.center() - screen.center()).manhattanLength() <= 40;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        window.hide();
+        owner.setGeometry(c.owner);
+        owner.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+        window.ShowInFront();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(c.expected(window.frameGeometry(), owner.frameGeometry()));
+        EXPECT_TRUE(screen.contains(window.frameGeometry()));
+    }
 }
 
 struct AxonometricCase {
@@ -282,7 +318,16 @@ TEST_F(SpaceWindowTest, ZoomsAboutTheCentreAndADoubleClickReturnsToTheStart)
     EXPECT_TRUE(Picture() == start);
 }
 
-TEST_F(SpaceWindowTest, StereoDrawsTheLeftEyeRedAndTheRightEyeCyanAndStillTurns)
+// Each eye's picture as the window draws it on its own.
+QImage EyePicture(QSize size, const WireframeModel& model, const ModelTurn& turn, SpaceEye eye)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QImageSurface surface(image, DrawingAreaLook::Font(), Qt::black, Qt::lightGray);
+    DrawSpacePicture(surface, model, turn, eye);
+    return image;
+}
+
+TEST_F(SpaceWindowTest, StereoAddsUpTheLeftEyeInRedAndTheRightEyeInCyanAndStillTurns)
 {
     ASSERT_NO_FATAL_FAILURE(Open());
     const QImage mono = Picture();
@@ -290,15 +335,34 @@ TEST_F(SpaceWindowTest, StereoDrawsTheLeftEyeRedAndTheRightEyeCyanAndStillTurns)
     ASSERT_NE(stereo, nullptr);
     QTest::mouseClick(stereo, Qt::LeftButton);
     ASSERT_TRUE(stereo->isChecked());
+    Drag(view, {100, 100}, 2, {10, 5});
 
-    EXPECT_GT(Count(Rgb(kLeftEyeColor)), 150);
-    EXPECT_GT(Count(Rgb(kRightEyeColor)), 150);
+    // Each glass lets its eye's whole picture through, where the two cross
+    // as well.
+    const QImage left = EyePicture(Picture().size(), form->model(), view->turn(), SpaceEye::Left);
+    const QImage right = EyePicture(Picture().size(), form->model(), view->turn(), SpaceEye::Right);
+    int leftLines = 0;
+    int rightLines = 0;
+    for (int y = 0; y < Picture().height(); ++y)
+        for (int x = 0; x < Picture().width(); ++x) {
+            const QRgb here = At(x, y);
+            if (left.pixel(x, y) == Rgb(kLeftEyeColor)) {
+                ASSERT_EQ(qRed(here), 255) << x << ", " << y;
+                ++leftLines;
+            }
+            if (right.pixel(x, y) == Rgb(kRightEyeColor)) {
+                ASSERT_EQ(qRgb(0, qGreen(here), qBlue(here)), Rgb(kRightEyeColor)) << x << ", " << y;
+                ++rightLines;
+            }
+        }
+    EXPECT_GT(leftLines, 150);
+    EXPECT_GT(rightLines, 150);
+    EXPECT_GT(Count(Rgb(kLeftEyeColor)), 50);
+    EXPECT_GT(Count(Rgb(kRightEyeColor)), 50);
+    EXPECT_GT(Count(qRgb(255, 255, 255)), 0);
     EXPECT_EQ(Count(Rgb(kAxisColor)), 0);
     EXPECT_EQ(Count(Rgb(kSelectedLineColor)), 0);
     EXPECT_EQ(At(2, 2), qRgb(0, 0, 0));
-    const QImage pair = Picture();
-    Drag(view, {100, 100}, 2, {10, 5});
-    EXPECT_NE(Picture(), pair);
 
     QTest::mouseDClick(view, Qt::LeftButton, {}, {100, 100});
     QTest::mouseClick(stereo, Qt::LeftButton);
