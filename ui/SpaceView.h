@@ -57,6 +57,6 @@ private:
     QImage rightEye_;
     bool dragging_ = false;
     QPoint dragPosition_;
-    // The part of a wheel step that touchpads deliver bit by bit.
+    // What the wheel turned short of a step: touchpads deliver steps bit by bit.
     int wheelAngle_ = 0;
 };
