@@ -27,10 +27,13 @@ void Draw(QImage& image, const WireframeModel& model, const ModelTurn& turn, Spa
 // own picture through.
 void AddUp(QImage& image, const QImage& other)
 {
-    for (int y = 0; y < image.height(); ++y) {
+    // The size read once: QImage's accessors are calls the loop would repeat.
+    const int width = image.width();
+    const int height = image.height();
+    for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         const auto* add = reinterpret_cast<const QRgb*>(other.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
+        for (int x = 0; x < width; ++x)
             row[x] |= add[x];
     }
 }
