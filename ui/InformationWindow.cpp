@@ -1,10 +1,10 @@
 #include "InformationWindow.h"
 
 #include "ProgramFont.h"
+#include "WindowInFront.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 InformationWindow::InformationWindow(const QString& name, const QString& caption, QSize clientSize,
                                      const QRect& memoGeometry, const QStringList& lines, QWidget* parent)
@@ -46,21 +46,5 @@ QPushButton* InformationWindow::AddButton(const QString& name, const QString& ca
 
 void InformationWindow::ShowInFront()
 {
-    if (!isVisible())
-        CentreOnScreen();
-    // Asked for again, a minimised window comes back.
-    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    show();
-    raise();
-    activateWindow();
-}
-
-void InformationWindow::CentreOnScreen()
-{
-    const QWidget* anchor = parentWidget() ? parentWidget() : this;
-    const QRect available = anchor->screen()->availableGeometry();
-    // Before the first showing the frame is not known yet and equals the
-    // client area; the window then lands a title bar's height off centre.
-    const QSize outer = frameGeometry().size();
-    move(available.center() - QPoint(outer.width() / 2, outer.height() / 2));
+    ShowWindowInFront(*this);
 }

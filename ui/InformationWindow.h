@@ -30,7 +30,5 @@ protected:
     QPushButton* AddButton(const QString& name, const QString& caption, const QRect& geometry);
 
 private:
-    void CentreOnScreen();
-
     QPlainTextEdit* memo;
 };

@@ -20,6 +20,7 @@
 #include "ReaderMessages.h"
 #include "ReferenceComparison.h"
 #include "ReportError.h"
+#include "SpaceWindow.h"
 #include "ToolPanel.h"
 #include "UserDialogs.h"
 
@@ -134,6 +135,7 @@ void MainWindow::createActions()
 
     compareAction_ =
         addAction("CompareWithReference", QStringLiteral("Сравнить с эталоном..."), &MainWindow::compareWithReference);
+    spaceViewAction_ = addAction("SpaceView", QStringLiteral("Модель в пространстве"), &MainWindow::showSpaceView);
 
     debuggerAction_ = addAction("N13", QStringLiteral("Отладчик выбранной линии"), &MainWindow::toggleDebugger);
     debuggerAction_->setIcon(ProgramIcon(QStringLiteral("debugger")));
@@ -188,7 +190,7 @@ void MainWindow::createMenus()
     file->addAction(exitAction_);
 
     QMenu* show = addMenu("N8", QStringLiteral("Показать"));
-    show->addActions({showAllLinesAction_, showLineAction_, compareAction_});
+    show->addActions({showAllLinesAction_, showLineAction_, compareAction_, spaceViewAction_});
 
     QMenu* edit = addMenu("N11", QStringLiteral("Редактировать"));
     edit->addActions({debuggerAction_, editorAction_});
@@ -328,6 +330,7 @@ void MainWindow::selectLineZero()
     model_.currentLine = 0;
     debuggerPanel_->selectLine(0);
     refreshLineBoxes(0);
+    emit modelChanged(model_);
 }
 
 void MainWindow::refreshLineBoxes(int lineIndex)
@@ -411,11 +414,13 @@ void MainWindow::chooseLine(int line)
 {
     model_.currentLine = line;
     refreshLineBoxes(model_.currentLine);
+    emit modelChanged(model_);
 }
 
 void MainWindow::editCoordinate(Coordinate coordinate, const QString& text)
 {
     model_.At(coordinate, model_.currentLine) = StrToInt(text);
+    emit modelChanged(model_);
 }
 
 // ---------------------------------------------------------------------------
@@ -430,6 +435,7 @@ void MainWindow::loadStep()
 {
     editorPanel_->fillFromFile(FileNameText());
     const ModelFileReport report = ReadModelFile(model_, currentFileName);
+    emit modelChanged(model_);
     scanResultLabel_->setText(QString::number(report.lastScanResult));
     // The message says where the mistake is; the editor then shows it.
     const std::optional<ProblemInText> mistake = editorPanel_->findProblem(report);
@@ -515,4 +521,14 @@ void MainWindow::showAboutAuthor()
     if (!authorWindow_)
         authorWindow_ = new AuthorWindow(this);
     authorWindow_->ShowInFront();
+}
+
+void MainWindow::showSpaceView()
+{
+    if (!spaceWindow_) {
+        spaceWindow_ = new SpaceWindow(this);
+        connect(this, &MainWindow::modelChanged, spaceWindow_, &SpaceWindow::showModel);
+    }
+    spaceWindow_->showModel(model_);
+    spaceWindow_->ShowInFront();
 }

@@ -20,6 +20,7 @@ class PictureOutput;
 class QLabel;
 class QPlainTextEdit;
 class ReferenceComparison;
+class SpaceWindow;
 class ToolPanel;
 class UserDialogs;
 
@@ -35,6 +36,10 @@ public:
     ~MainWindow() override;
 
     const WireframeModel& model() const { return model_; }
+
+signals:
+    // The model or its selected line changed.
+    void modelChanged(const WireframeModel& model);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -66,6 +71,7 @@ private slots:
     void runDemo();         // SpeedButton7
     void showAbout();       // N21
     void showAboutAuthor(); // N22
+    void showSpaceView();
 
 private:
     void createDrawingArea();
@@ -101,6 +107,7 @@ private:
     // Built when first asked for.
     AboutWindow* aboutWindow_ = nullptr;   // Form2
     AuthorWindow* authorWindow_ = nullptr; // Form3
+    SpaceWindow* spaceWindow_ = nullptr;
 
     QAction* newAction_ = nullptr;          // N2
     QAction* openAction_ = nullptr;         // N3
@@ -110,6 +117,7 @@ private:
     QAction* showAllLinesAction_ = nullptr; // N9
     QAction* showLineAction_ = nullptr;     // N10
     QAction* compareAction_ = nullptr;
+    QAction* spaceViewAction_ = nullptr;
     QAction* debuggerAction_ = nullptr;     // N13
     QAction* editorAction_ = nullptr;       // Bce1
     std::array<QAction*, 3> viewActions_{}; // N15..N17

@@ -1,6 +1,7 @@
 #include "Projection.h"
 #include "AxonometricProjection.h"
 #include "OrthogonalProjection.h"
+#include "ScreenPointPrinter.h"
 #include "WireframeModel.h"
 
 #include <gtest/gtest.h>
@@ -44,11 +45,6 @@ const AxonometricCase kAxonometricCases[] = {
 };
 
 } // namespace
-
-inline std::ostream& operator<<(std::ostream& out, const ScreenPoint& p)
-{
-    return out << "(" << p.x << ", " << p.y << ")";
-}
 
 TEST(ProjectPoint, TruncatesTheDoubleResultTowardZero)
 {

@@ -63,7 +63,7 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrder)
 {
     const MenuCase menus[] = {
         {"N1", "Файл", {"N2", "N3", "N4", "N5", "SavePicture", "PrintPicture", "N6", "N7"}},
-        {"N8", "Показать", {"N9", "N10", "CompareWithReference"}},
+        {"N8", "Показать", {"N9", "N10", "CompareWithReference", "SpaceView"}},
         {"N11", "Редактировать", {"N13", "Bce1"}},
         {"N14", "Виды", {"N15", "N16", "N17"}},
         {"N18", "Опции", {"N19", "English1"}},
@@ -108,6 +108,7 @@ TEST_F(MainWindowTest, MenuItemCaptionsAndShortcuts)
         {"N9", "Все линии", {}},
         {"N10", "Выбранную линию", {}},
         {"CompareWithReference", "Сравнить с эталоном...", {}},
+        {"SpaceView", "Модель в пространстве", {}},
         {"N13", "Отладчик выбранной линии", {}},
         {"Bce1", "Bce линии", {}},
         {"N15", "Ортогональные проекции", {}},

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -40,9 +41,22 @@ void Settle()
         QTest::qWait(20);
 }
 
-// Under a real window manager, with an information window open: the dialog
-// that a command opens must come above it, or the program seems frozen.
-class WindowStackingTest : public ::testing::TestWithParam<const char*> {
+struct StackingCase {
+    const char* command;
+    // The menu item that opens the window, and the window's name.
+    const char* opener;
+    const char* window;
+};
+
+void PrintTo(const StackingCase& c, std::ostream* out)
+{
+    *out << c.command << " over " << c.window;
+}
+
+// Under a real window manager, with an information window or the model in
+// space open: the dialog that a command opens must come above it, or the
+// program seems frozen.
+class WindowStackingTest : public ::testing::TestWithParam<StackingCase> {
 protected:
     void SetUp() override
     {
@@ -64,10 +78,10 @@ TEST_P(WindowStackingTest, DialogComesAboveTheOpenInformationWindow)
     WindowUser user(window);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    user.Choose("N21");
-    QWidget* about = user.Find<QWidget>("Form2");
-    ASSERT_NE(about, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
+    user.Choose(GetParam().opener);
+    QWidget* open = user.Find<QWidget>(GetParam().window);
+    ASSERT_NE(open, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(open));
     Settle();
 
     // The first dialog is looked at; it and any that follow (the missing
@@ -91,21 +105,23 @@ TEST_P(WindowStackingTest, DialogComesAboveTheOpenInformationWindow)
     closer.start(100);
     // "Все линии" in an empty folder reports noname.txt missing; "Открыть"
     // asks for a file.
-    user.Choose(GetParam());
+    user.Choose(GetParam().command);
     closer.stop();
 
     ASSERT_NE(dialog, 0u);
     const qsizetype dialogAt = stacking.indexOf(dialog);
-    const qsizetype aboutAt = stacking.indexOf(about->winId());
+    const qsizetype openAt = stacking.indexOf(open->winId());
     const qsizetype windowAt = stacking.indexOf(window.winId());
     ASSERT_GE(dialogAt, 0);
-    ASSERT_GE(aboutAt, 0);
-    EXPECT_GT(dialogAt, aboutAt);
+    ASSERT_GE(openAt, 0);
+    EXPECT_GT(dialogAt, openAt);
     // Still above the main window, whose window it is.
-    EXPECT_GT(aboutAt, windowAt);
+    EXPECT_GT(openAt, windowAt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, WindowStackingTest, ::testing::Values("N9", "N3"),
-                         [](const auto& param) { return std::string(param.param); });
+INSTANTIATE_TEST_SUITE_P(Commands, WindowStackingTest,
+                         ::testing::Values(StackingCase{"N9", "N21", "Form2"}, StackingCase{"N3", "N21", "Form2"},
+                                           StackingCase{"N9", "SpaceView", "SpaceWindow"}),
+                         [](const auto& param) { return std::string(param.param.command) + "_" + param.param.window; });
 
 } // namespace

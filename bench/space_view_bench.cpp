@@ -1,0 +1,116 @@
+// Time of one picture of the model in space, the drawing that every mouse
+// event of a drag makes: a full model of 50 lines on an image the size of the
+// space window's picture, turned off the axes so that no line is a point.
+#include "DrawingAreaLook.h"
+#include "ModelTurn.h"
+#include "SpacePicture.h"
+#include "SpaceView.h"
+#include "WireframeModel.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+namespace {
+
+// The picture's size in the window as it opens, 480 x 400.
+constexpr int kImageWidth = 472;
+constexpr int kImageHeight = 362;
+
+// Fifty lines spread over the 0..100 range the debugger offers, the same
+// every run.
+WireframeModel FullModel()
+{
+    WireframeModel model;
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<std::int32_t>((seed >> 16) % 101);
+    };
+    for (int i = 0; i < WireframeModel::kCapacity; ++i)
+        model.SetLine(i, {next(), next(), next(), next(), next(), next()});
+    model.currentLine = 7;
+    return model;
+}
+
+ModelTurn Turned()
+{
+    ModelTurn turn(AxonometricMap(kIsometricParams));
+    turn.Turn(30);
+    turn.Tilt(20);
+    return turn;
+}
+
+bool Shows(benchmark::State& state, const QImage& image, Color color)
+{
+    const QRgb wanted = qRgb(color.r, color.g, color.b);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == wanted)
+                return true;
+    // A benchmark that draws nothing measures nothing.
+    state.SkipWithError("nothing of the expected colour was drawn");
+    return false;
+}
+
+// The picture routine alone, one picture.
+void BM_DrawSpacePicture(benchmark::State& state)
+{
+    const WireframeModel model = FullModel();
+    const ModelTurn turn = Turned();
+    QImage image(kImageWidth, kImageHeight, QImage::Format_RGB32);
+    QImageSurface surface = DrawingAreaLook::SurfaceOver(image);
+    for (auto _ : state) {
+        DrawSpacePicture(surface, model, turn);
+        benchmark::ClobberMemory();
+    }
+    Shows(state, image, kSelectedLineColor);
+}
+
+// The whole answer to one mouse event of a drag: the turn, the picture and
+// the request to paint it. stereo: 0 one picture, 1 the pair for red-cyan
+// glasses, two pictures added up.
+void BM_DragOnePixel(benchmark::State& state)
+{
+    const bool stereo = state.range(0) != 0;
+    SpaceView view;
+    view.resize(kImageWidth, kImageHeight);
+    view.showModel(FullModel());
+    view.startFrom(AxonometricMap(kIsometricParams));
+    view.setStereo(stereo);
+    const QPointF start(100, 100);
+    QMouseEvent press(QEvent::MouseButtonPress, start, start, Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(&view, &press);
+    int step = 0;
+    for (auto _ : state) {
+        // Back and forth, so the turn stays near the start.
+        const QPointF at = start + QPointF(++step % 2, 0);
+        QMouseEvent move(QEvent::MouseMove, at, at, Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&view, &move);
+        benchmark::ClobberMemory();
+    }
+    Shows(state, view.Image(), stereo ? kRightEyeColor : kSelectedLineColor);
+}
+
+BENCHMARK(BM_DrawSpacePicture)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragOnePixel)->ArgName("stereo")->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Drawing into an image needs fonts but no screen.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

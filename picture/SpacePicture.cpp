@@ -1,0 +1,93 @@
+#include "SpacePicture.h"
+
+#include "DrawingSurface.h"
+#include "LinearProjection.h"
+#include "ModelTurn.h"
+#include "PictureRoutines.h"
+#include "WireframeModel.h"
+
+#include <cmath>
+#include <span>
+#include <vector>
+
+namespace {
+
+// How far past the end of its axis a letter's centre is, and half the size
+// of a capital letter in the program's font.
+constexpr double kLetterDistance = 9;
+constexpr int kLetterHalfWidth = 3;
+constexpr int kLetterHalfHeight = 7;
+
+bool IsPoint(const Projection& projection, const ModelLine& line)
+{
+    return projection.Project(0, {line.Xn, line.Yn, line.Zn}) == projection.Project(0, {line.Xk, line.Yk, line.Zk});
+}
+
+void DrawAxisLetters(DrawingSurface& surface, const Projection& projection)
+{
+    const ScreenPoint origin = projection.Project(0, {0, 0, 0});
+    const struct {
+        ModelPoint end;
+        const char* letter;
+    } axes[] = {{{100, 0, 0}, "X"}, {{0, 100, 0}, "Y"}, {{0, 0, 100}, "Z"}};
+    for (const auto& axis : axes) {
+        const ScreenPoint end = projection.Project(0, axis.end);
+        const double dx = double(end.x - origin.x);
+        const double dy = double(end.y - origin.y);
+        const double length = std::hypot(dx, dy);
+        if (length == 0)
+            continue;
+        const auto x = end.x + std::llround(dx / length * kLetterDistance) - kLetterHalfWidth;
+        const auto y = end.y + std::llround(dy / length * kLetterDistance) - kLetterHalfHeight;
+        surface.TextOut(x, y, axis.letter);
+    }
+}
+
+// Axes, lines and the selected line in one colour.
+void DrawModelInSpace(DrawingSurface& surface, const WireframeModel& model, const Projection& projection,
+                      Color lineColor, Color axisColor, Color selectedColor)
+{
+    surface.SetPenWidth(1);
+    surface.SetPenColor(axisColor);
+    projection.DrawAxes(surface);
+
+    std::vector<ModelLine> lines;
+    for (const ModelLine& line : model.Lines(model.lineCount))
+        if (!IsPoint(projection, line))
+            lines.push_back(line);
+    surface.SetPenColor(lineColor);
+    DrawLines(surface, projection, lines);
+
+    const ModelLine selected = model.Line(model.currentLine);
+    if (IsPoint(projection, selected))
+        return;
+    surface.SetPenColor(selectedColor);
+    surface.SetPenWidth(3);
+    DrawLines(surface, projection, std::span(&selected, 1));
+    surface.SetPenWidth(1);
+}
+
+} // namespace
+
+void DrawSpacePicture(DrawingSurface& surface, const WireframeModel& model, const ModelTurn& turn, SpaceEye eye)
+{
+    ClearPicture(surface);
+    const ScreenPoint shift{surface.Width() / 2 - std::int64_t(model.originX),
+                            surface.Height() / 2 - std::int64_t(model.originY)};
+    const LinearProjection between = turn.Projection(model.originX, model.originY, shift);
+    // The letters first: their boxes are opaque and must not hide a line.
+    DrawAxisLetters(surface, between);
+    switch (eye) {
+    case SpaceEye::Both:
+        DrawModelInSpace(surface, model, between, kLineColor, kAxisColor, kSelectedLineColor);
+        break;
+    case SpaceEye::Left:
+        DrawModelInSpace(surface, model, turn.Projection(model.originX, model.originY, shift, kEyeDegrees / 2),
+                         kLeftEyeColor, kLeftEyeColor, kLeftEyeColor);
+        break;
+    case SpaceEye::Right:
+        DrawModelInSpace(surface, model, turn.Projection(model.originX, model.originY, shift, -kEyeDegrees / 2),
+                         kRightEyeColor, kRightEyeColor, kRightEyeColor);
+        break;
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Color.h"
+
+class DrawingSurface;
+class ModelTurn;
+struct WireframeModel;
+
+// The colours of the two pictures for red-cyan glasses: the left eye's
+// behind the red glass, the right eye's behind the cyan one.
+inline constexpr Color kLeftEyeColor{255, 0, 0};
+inline constexpr Color kRightEyeColor{0, 255, 255};
+// How far apart the two eyes see the model, turned about the vertical line
+// of the screen.
+inline constexpr double kEyeDegrees = 4.0;
+
+// Who looks at the picture: one picture for both eyes, or the picture for
+// one eye of a stereo pair.
+enum class SpaceEye { Both, Left, Right };
+
+// The model in space as the turn shows it, with its origin in the centre of
+// the surface: the letters X, Y and Z past the ends of the axes in the
+// surface's text colour, the axes in blue, the model's lines in red and the
+// selected line (model.currentLine) in green three pixels wide, over a
+// cleared picture. Lines the picture shows as a point are left out.
+//
+// For one eye the model is turned kEyeDegrees / 2 about the vertical line of
+// the screen, to the left eye's side or the right's, and the axes and lines,
+// the selected line three pixels wide, are all in the eye's colour; the
+// letters stay where both eyes see them.
+void DrawSpacePicture(DrawingSurface& surface, const WireframeModel& model, const ModelTurn& turn,
+                      SpaceEye eye = SpaceEye::Both);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ScreenPoint.h"
+
+#include <ostream>
+
+// Readable failures: "(x, y)" rather than the bytes of the point.
+inline std::ostream& operator<<(std::ostream& out, const ScreenPoint& p)
+{
+    return out << "(" << p.x << ", " << p.y << ")";
+}

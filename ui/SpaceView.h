@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ModelTurn.h"
+#include "WireframeModel.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+
+// The model in space, for the student to turn: dragging with the left
+// button turns it about its vertical axis (left and right) and tilts it (up
+// and down), the arrow keys by kKeyDegrees, the wheel and + and - zoom about
+// the centre, and a double click returns to the direction last chosen at
+// zoom 1. Every change draws the picture at once, one drawing per mouse
+// event, into an image the size of the widget; paintEvent only copies it.
+class SpaceView : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr double kDegreesPerPixel = 0.5;
+    static constexpr double kKeyDegrees = 5;
+    // The wheel's angle for one zoom step: one notch of a mouse wheel.
+    static constexpr int kWheelStep = 120;
+
+    explicit SpaceView(QWidget* parent = nullptr);
+
+    void showModel(const WireframeModel& model);
+    // A direction chosen by the student: the turn and tilt are undone.
+    void startFrom(const LinearMap& map);
+    // The pair of pictures for red-cyan glasses, added up on a black ground,
+    // instead of one.
+    void setStereo(bool stereo);
+
+    const ModelTurn& turn() const { return turn_; }
+    const QImage& Image() const { return image_; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void redraw();
+
+    WireframeModel model_;
+    ModelTurn turn_;
+    bool stereo_ = false;
+    QImage image_;
+    // The right eye's picture of the stereo pair, added to the left eye's.
+    QImage rightEye_;
+    bool dragging_ = false;
+    QPoint dragPosition_;
+    // What the wheel turned short of a step: touchpads deliver steps bit by bit.
+    int wheelAngle_ = 0;
+};
