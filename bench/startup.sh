@@ -6,7 +6,7 @@
 #
 # RUNS (default 10) starts of each program, alternating which goes first,
 # after one unrecorded warm-up start of each. Prints the medians, their
-# ratios, and whether wireframe-lab stays within 1.3x of the bare window.
+# ratios, and whether wireframe-lab stays within 1.10x of the bare window.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/setup.sh"
 
@@ -20,7 +20,7 @@ for arg in "$@"; do
   esac
 done
 [ "$RUNS" -ge 1 ] || { echo "RUNS must be at least 1" >&2; exit 2; }
-TARGET=1.3
+TARGET=1.10
 BUILD_DIR="$ROOT/build-bench"
 
 if [ "$BUILD" -eq 1 ]; then
@@ -122,6 +122,6 @@ BEGIN {
   printf "%-14s %16.1f %18s %12.1f\n", "wireframe-lab", pms, prange, pkib / 1024
   printf "%-14s %16.1f %18s %12.1f\n", "bare-window", bms, brange, bkib / 1024
   printf "%-14s %15.2fx %18s %11.2fx\n\n", "ratio", tr, "", mr
-  printf "start-up within %.1fx: %s\n", target, verdict(tr)
-  printf "peak memory within %.1fx: %s\n", target, verdict(mr)
+  printf "start-up within %.2fx: %s\n", target, verdict(tr)
+  printf "peak memory within %.2fx: %s\n", target, verdict(mr)
 }'

@@ -1,7 +1,10 @@
-// Build tool: renders the scalable application icon into a square PNG for
-// the fixed-size folders of the icon theme.
+// Build tool: renders an SVG picture into a square PNG, for the fixed-size
+// folders of the icon theme and for the program's own pictures. It draws the
+// way Qt's SVG icon engine draws an icon of that size, and checks that the PNG
+// read back gives those very pixels.
 //   render-icon INPUT.svg OUTPUT.png SIZE
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -33,8 +36,16 @@ int main(int argc, char* argv[])
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter, QRectF(0, 0, size, size));
     }
-    if (!image.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+    const QString output = QString::fromLocal8Bit(argv[2]);
+    if (!image.save(output, "PNG")) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
+        return 1;
+    }
+    // PNG holds unpremultiplied colours; a half-transparent edge pixel must
+    // still come back as drawn.
+    if (QImage(output).convertToFormat(image.format()) != image) {
+        std::fprintf(stderr, "%s: %s read back differs from the SVG drawing\n", argv[0], argv[2]);
+        QFile::remove(output); // so that the next build tries again
         return 1;
     }
     return 0;

@@ -1,14 +1,25 @@
 #include "Icons.h"
 
-// Resources of a static library are not registered until someone asks.
-static void RegisterIconResources()
-{
-    Q_INIT_RESOURCE(icons);
-}
+#include <QDirIterator>
+#include <QList>
+
+#include <algorithm>
 
 QIcon ProgramIcon(const QString& name)
 {
-    static const bool registered = (RegisterIconResources(), true);
-    (void)registered;
-    return QIcon(QStringLiteral(":/icons/%1.svg").arg(name));
+    const QString folder = QStringLiteral(":/icons/") + name;
+    // Listed without name filters or sorting, which would bring in regular
+    // expressions and collation at start-up.
+    QList<int> sizes;
+    for (QDirIterator files(folder, QDir::Files); files.hasNext();) {
+        const QString file = files.nextFileInfo().fileName();
+        if (!file.contains(u'@'))
+            sizes << QStringView(file).chopped(4).toInt();
+    }
+    // Smallest first, as X11 gets the window icon.
+    std::sort(sizes.begin(), sizes.end());
+    QIcon icon;
+    for (int size : sizes)
+        icon.addFile(QStringLiteral("%1/%2.png").arg(folder).arg(size));
+    return icon;
 }

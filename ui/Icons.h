@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QString>
 
-// A picture drawn for the program, by its file name without ".svg" ("new",
-// "showall", "wireframe-lab", ...).
+// A picture drawn for the program, by the name of its ui/icons/NAME.svg
+// ("new", "showall", "wireframe-lab", ...). The build draws the SVG into
+// :/icons/NAME/SIZE.png at the sizes asked of it (ui/CMakeLists.txt), and
+// SIZE@2x.png beside one is taken on a high-DPI screen.
 QIcon ProgramIcon(const QString& name);
