@@ -29,8 +29,15 @@ void DrawingArea::DrawAgain(DrawingSurface& surface) const
         drawing(surface);
 }
 
+const QImage& DrawingArea::Image() const
+{
+    GrowImage(reach_.expandedTo(size()));
+    return image_;
+}
+
 QImage DrawingArea::Picture() const
 {
+    GrowImage(reach_.expandedTo(size()));
     const qreal ratio = image_.devicePixelRatio();
     QImage picture = image_.copy(QRect(QPoint(0, 0), (QSizeF(size()) * ratio).toSize()));
     picture.setDevicePixelRatio(ratio);
@@ -39,7 +46,7 @@ QImage DrawingArea::Picture() const
 
 void DrawingArea::Apply(const Drawing& drawing)
 {
-    GrowImage(size());
+    GrowImage(reach_.expandedTo(size()));
     QImageSurface surface = DrawingAreaLook::SurfaceOver(image_);
     drawing(surface);
     update();
@@ -48,8 +55,8 @@ void DrawingArea::Apply(const Drawing& drawing)
 void DrawingArea::paintEvent(QPaintEvent* event)
 {
     // Moved to a screen of another resolution, the picture is drawn anew for it.
-    if (image_.devicePixelRatio() != devicePixelRatioF())
-        GrowImage(size());
+    if (!image_.isNull() && image_.devicePixelRatio() != devicePixelRatioF())
+        GrowImage(reach_.expandedTo(size()));
     QPainter painter(this);
     painter.fillRect(event->rect(), DrawingAreaLook::Background());
     if (image_.devicePixelRatio() == 1.0)
@@ -60,14 +67,16 @@ void DrawingArea::paintEvent(QPaintEvent* event)
 
 void DrawingArea::resizeEvent(QResizeEvent* event)
 {
-    GrowImage(event->size());
+    reach_ = reach_.expandedTo(event->size());
+    if (!image_.isNull())
+        GrowImage(reach_);
     QWidget::resizeEvent(event);
 }
 
 // The image only grows: a window made smaller and then larger again still
 // shows what was drawn at its edges. It has the screen's resolution; when
 // that changes, the picture is drawn again at the new one.
-void DrawingArea::GrowImage(QSize size)
+void DrawingArea::GrowImage(QSize size) const
 {
     const qreal ratio = devicePixelRatioF();
     if (image_.devicePixelRatio() != ratio && !image_.isNull()) {

@@ -31,7 +31,7 @@ public:
     // Draws the picture shown, as it was drawn, onto another surface.
     void DrawAgain(DrawingSurface& surface) const;
 
-    const QImage& Image() const { return image_; }
+    const QImage& Image() const;
     // The picture as the screen shows it: the image at the area's size.
     QImage Picture() const;
 
@@ -40,9 +40,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void GrowImage(QSize size);
+    // The image is made when first drawn on or looked at, not at start-up.
+    void GrowImage(QSize size) const;
     void Apply(const Drawing& drawing);
 
-    QImage image_;
+    mutable QImage image_;
+    // The largest size the area has had.
+    QSize reach_;
     std::vector<Drawing> drawings_;
 };
