@@ -218,17 +218,61 @@ void MainWindow::createPanels()
     connect(toolPanel_, &ToolPanel::currentViewChanged, this, &MainWindow::syncViewActions);
     connectCommand(toolPanel_, &ToolPanel::viewChosen, &MainWindow::chooseViewFromList);
     connectCommand(toolPanel_, &ToolPanel::demoRequested, &MainWindow::runDemo);
+}
 
-    debuggerPanel_ = new DebuggerPanel(area_);
-    connectCommand(debuggerPanel_, &DebuggerPanel::lineChosen, &MainWindow::chooseLine);
-    connectCommand(debuggerPanel_, &DebuggerPanel::coordinateEdited, &MainWindow::editCoordinate);
-    connectCommand(debuggerPanel_, &DebuggerPanel::showLineRequested, &MainWindow::showSelectedLine);
-    connectCommand(debuggerPanel_, &DebuggerPanel::showAllRequested, &MainWindow::showAll);
-    connectCommand(debuggerPanel_, &DebuggerPanel::eraseAllRequested, &MainWindow::eraseAll);
+// The panels start hidden; they are built when first needed, which spares
+// the start-up their widgets.
+DebuggerPanel& MainWindow::debugger()
+{
+    if (!debuggerPanel_) {
+        debuggerPanel_ = new DebuggerPanel(area_);
+        debuggerPanel_->hide();
+        connectCommand(debuggerPanel_, &DebuggerPanel::lineChosen, &MainWindow::chooseLine);
+        connectCommand(debuggerPanel_, &DebuggerPanel::coordinateEdited, &MainWindow::editCoordinate);
+        connectCommand(debuggerPanel_, &DebuggerPanel::showLineRequested, &MainWindow::showSelectedLine);
+        connectCommand(debuggerPanel_, &DebuggerPanel::showAllRequested, &MainWindow::showAll);
+        connectCommand(debuggerPanel_, &DebuggerPanel::eraseAllRequested, &MainWindow::eraseAll);
+        debuggerPanel_->selectLine(model_.currentLine);
+        debuggerPanel_->refreshLineBoxes(model_, model_.currentLine);
+        if (editorPanel_)
+            debuggerPanel_->stackUnder(editorPanel_);
+        updateFocusOrder();
+    }
+    return *debuggerPanel_;
+}
 
-    editorPanel_ = new EditorPanel(area_);
+EditorPanel& MainWindow::editor()
+{
+    if (!editorPanel_) {
+        // Over the debugger, as in the form: the newest widget is on top.
+        editorPanel_ = new EditorPanel(area_);
+        editorPanel_->hide();
+        updateFocusOrder();
+    }
+    return *editorPanel_;
+}
 
-    const QList<QWidget*> order = toolPanel_->focusOrder() + editorPanel_->focusOrder() + debuggerPanel_->focusOrder();
+// The demonstration model's text, kept in a hidden editor of the form.
+QPlainTextEdit& MainWindow::demoText()
+{
+    if (!demoText_) {
+        demoText_ = new QPlainTextEdit(area_);
+        demoText_->setObjectName(QStringLiteral("Memo2"));
+        demoText_->setGeometry(232, 136, 281, 129);
+        demoText_->setReadOnly(true);
+        demoText_->setPlainText(kDemonstrationText.join(u'\n'));
+        demoText_->hide();
+    }
+    return *demoText_;
+}
+
+void MainWindow::updateFocusOrder()
+{
+    QList<QWidget*> order = toolPanel_->focusOrder();
+    if (editorPanel_)
+        order += editorPanel_->focusOrder();
+    if (debuggerPanel_)
+        order += debuggerPanel_->focusOrder();
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -236,12 +280,6 @@ void MainWindow::createPanels()
 void MainWindow::createHiddenControls()
 {
     using FormControls::AddLabel;
-
-    demoText_ = new QPlainTextEdit(area_);
-    demoText_->setObjectName(QStringLiteral("Memo2"));
-    demoText_->setGeometry(232, 136, 281, 129);
-    demoText_->setReadOnly(true);
-    demoText_->setPlainText(kDemonstrationText.join(u'\n'));
 
     auto* loadButton = new QPushButton(QStringLiteral("BitBtn3 Загрузить коор динаты из файла "), area_);
     loadButton->setObjectName(QStringLiteral("BitBtn3"));
@@ -286,9 +324,6 @@ void MainWindow::placeOnScreen()
 void MainWindow::startUp()
 {
     model_ = WireframeModel{};
-    debuggerPanel_->hide();
-    editorPanel_->hide();
-    demoText_->hide();
     selectLineZero();
 }
 
@@ -328,14 +363,17 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::selectLineZero()
 {
     model_.currentLine = 0;
-    debuggerPanel_->selectLine(0);
-    refreshLineBoxes(0);
+    if (debuggerPanel_) {
+        debuggerPanel_->selectLine(0);
+        refreshLineBoxes(0);
+    }
     emit modelChanged(model_);
 }
 
 void MainWindow::refreshLineBoxes(int lineIndex)
 {
-    debuggerPanel_->refreshLineBoxes(model_, lineIndex);
+    if (debuggerPanel_)
+        debuggerPanel_->refreshLineBoxes(model_, lineIndex);
 }
 
 void MainWindow::showFileName()
@@ -407,7 +445,7 @@ void MainWindow::chooseViewFromMenu(QAction* item)
 
 void MainWindow::toggleDebugger()
 {
-    debuggerPanel_->setHidden(!debuggerPanel_->isHidden());
+    debugger().setHidden(!debugger().isHidden());
 }
 
 void MainWindow::chooseLine(int line)
@@ -428,20 +466,20 @@ void MainWindow::editCoordinate(Coordinate coordinate, const QString& text)
 
 void MainWindow::toggleEditor()
 {
-    editorPanel_->setHidden(!editorPanel_->isHidden());
+    editor().setHidden(!editor().isHidden());
 }
 
 void MainWindow::loadStep()
 {
-    editorPanel_->fillFromFile(FileNameText());
+    editor().fillFromFile(FileNameText());
     const ModelFileReport report = ReadModelFile(model_, currentFileName);
     emit modelChanged(model_);
     scanResultLabel_->setText(QString::number(report.lastScanResult));
     // The message says where the mistake is; the editor then shows it.
-    const std::optional<ProblemInText> mistake = editorPanel_->findProblem(report);
+    const std::optional<ProblemInText> mistake = editor().findProblem(report);
     ShowReaderMessages(dialogs_, this, report, mistake ? mistake->Description() : QString());
     if (mistake)
-        editorPanel_->showProblem(*mistake);
+        editor().showProblem(*mistake);
     selectLineZero();
 }
 
@@ -453,8 +491,8 @@ void MainWindow::newFile()
         && !dialogs_.AskYesNo(this, kApplicationTitle, QStringLiteral("Файл noname.txt не пуст. Очистить его?")))
         return;
     currentFileName = kDefaultFileName;
-    editorPanel_->clear();
-    editorPanel_->writeToFile(FileNameText());
+    editor().clear();
+    editor().writeToFile(FileNameText());
     showFileName();
     loadStep();
 }
@@ -464,7 +502,7 @@ void MainWindow::openFile()
     if (const auto chosen = dialogs_.ChooseFileToOpen(this, ModelFileDialog())) {
         // Read first: a file that cannot be loaded changes neither the name
         // nor the editor, so a later save cannot write over it.
-        editorPanel_->fillFromFile(*chosen);
+        editor().fillFromFile(*chosen);
         currentFileName = LocalFileName::Encode(*chosen).toStdString();
     }
     showFileName();
@@ -473,7 +511,7 @@ void MainWindow::openFile()
 
 void MainWindow::saveFile()
 {
-    editorPanel_->writeToFile(FileNameText());
+    editor().writeToFile(FileNameText());
     showFileName();
 }
 
@@ -481,7 +519,7 @@ void MainWindow::saveFileAs()
 {
     if (const auto chosen = dialogs_.ChooseFileToSave(this, ModelFileDialog())) {
         currentFileName = LocalFileName::Encode(*chosen).toStdString();
-        editorPanel_->writeToFile(*chosen);
+        editor().writeToFile(*chosen);
     }
     showFileName();
 }
@@ -499,8 +537,9 @@ void MainWindow::showAllLines()
 void MainWindow::runDemo()
 {
     model_.currentLine = 0;
-    debuggerPanel_->selectLine(0);
-    editorPanel_->setText(demoText_->toPlainText());
+    if (debuggerPanel_)
+        debuggerPanel_->selectLine(0);
+    editor().setText(demoText().toPlainText());
     currentFileName = kDemoFileName;
     showFileName();
     toggleDebugger();

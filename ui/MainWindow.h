@@ -88,6 +88,11 @@ private:
     void connectCommand(Sender* sender, Signal signal, void (MainWindow::*command)(Args...));
     void runCommand(const std::function<void()>& command);
 
+    DebuggerPanel& debugger();
+    EditorPanel& editor();
+    QPlainTextEdit& demoText();
+    void updateFocusOrder();
+
     // Helpers the commands share
     void selectLineZero();
     void refreshLineBoxes(int lineIndex);

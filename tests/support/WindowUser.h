@@ -96,18 +96,25 @@ public:
         }
     }
 
+    // A panel not shown yet may not be built yet either.
+    bool Shown(const QString& name) const
+    {
+        const QWidget* panel = form_->findChild<QWidget*>(name);
+        return panel && panel->isVisible();
+    }
+
     void OpenDebugger()
     {
-        if (Find("Panel1")->isHidden())
+        if (!Shown("Panel1"))
             Click("SpeedButton5");
-        ASSERT_TRUE(Find("Panel1")->isVisible());
+        ASSERT_TRUE(Shown("Panel1"));
     }
 
     void OpenEditor()
     {
-        if (Find("Panel2")->isHidden())
+        if (!Shown("Panel2"))
             Choose("Bce1");
-        ASSERT_TRUE(Find("Panel2")->isVisible());
+        ASSERT_TRUE(Shown("Panel2"));
     }
 
     // One key press per character, each carrying its text, as a keyboard

@@ -45,7 +45,9 @@ protected:
 TEST_F(DemoTest, OpensBothPanelsAndDrawsThePyramid)
 {
     CopyDemoFile();
+    user.OpenDebugger();
     user.Find<QSpinBox>("CSpinEdit1")->setValue(3);
+    user.Click("SpeedButton5");
 
     user.Click("SpeedButton7");
 

@@ -36,6 +36,13 @@ constexpr QPoint kLine1InSideView(430, 200);
 
 class FileCommandsTest : public WindowTest {
 protected:
+    // The line debugger's boxes show what a load read.
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(WindowTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(user.OpenDebugger());
+    }
+
     QString CannotOpen(const QString& name) const { return "Cannot open file " + name + "."; }
 
     void OpenScripted(const QString& path)
@@ -79,11 +86,12 @@ TEST_F(FileCommandsTest, ToolbarButtonsRunNewOpenSaveAndShowAllLines)
 
 TEST_F(FileCommandsTest, MenuItemAndToolbarButtonToggleTheEditorPanel)
 {
-    auto* panel = user.Find<QFrame>("Panel2");
-    ASSERT_TRUE(panel->isHidden());
+    ASSERT_FALSE(user.Shown("Panel2"));
     for (const auto& toggle : {std::function<void()>([this] { user.Choose("Bce1"); }),
                                std::function<void()>([this] { user.Click("SpeedButton8"); })}) {
         toggle();
+        auto* panel = user.Find<QFrame>("Panel2");
+        ASSERT_NE(panel, nullptr);
         EXPECT_TRUE(panel->isVisible());
         toggle();
         EXPECT_TRUE(panel->isHidden());
@@ -431,7 +439,7 @@ TEST_P(MistakeTest, EditorSelectsTheOffendingTextAfterTheMessage)
     WriteBytes(Path(u"noname.txt"_s), c.file);
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    ASSERT_TRUE(user.Find("Panel2")->isHidden());
+    ASSERT_FALSE(user.Shown("Panel2"));
     // While the box is up, nothing is selected yet.
     QString selectedDuringMessage = u"<no message>"_s;
     dialogs.afterMessage = [&] { selectedDuringMessage = user.Editor()->textCursor().selectedText(); };

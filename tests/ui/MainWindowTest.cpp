@@ -164,6 +164,8 @@ TEST_F(MainWindowTest, DropDownMenusUseTheWindowFont)
 
 TEST_F(MainWindowTest, ControlsCarryTheirLabelsForAScreenReader)
 {
+    user.OpenDebugger();
+    user.OpenEditor();
     const std::pair<const char*, QString> names[] = {
         {"CSpinEdit1", "Номер линии"},
         {"Edit1", "Xn"},
@@ -328,6 +330,9 @@ TEST_F(MainWindowTest, PanelsAndHiddenControlsAreLaidOutAsGiven)
         {"Label14", "DrawingArea", "Label14", {424, 336}, {}},
         {"Label15", "DrawingArea", "Label15Число вводенных чисел в строке", {200, 336}, {}},
     };
+    // The panels are built when first shown.
+    user.OpenDebugger();
+    user.OpenEditor();
     for (const ControlCase& c : controls) {
         SCOPED_TRACE(c.name);
         QWidget* control = user.Find(c.name);
@@ -343,20 +348,25 @@ TEST_F(MainWindowTest, PanelsAndHiddenControlsAreLaidOutAsGiven)
         }
     }
 
+    // The demonstration text, made for the demo.
+    user.Click("SpeedButton7");
     auto* memo2 = user.Find<QPlainTextEdit>("Memo2");
     ASSERT_NE(memo2, nullptr);
+    EXPECT_FALSE(memo2->isVisible());
     EXPECT_EQ(memo2->geometry(), QRect(232, 136, 281, 129));
     EXPECT_TRUE(memo2->isReadOnly());
 }
 
 TEST_F(MainWindowTest, StartsWithPanelsHiddenAndNothingDrawn)
 {
-    for (const char* name :
-         {"Panel1", "Panel2", "Memo2", "BitBtn3", "Label13", "Label10", "Label11", "Label14", "Label15"}) {
+    for (const char* name : {"BitBtn3", "Label13", "Label10", "Label11", "Label14", "Label15"}) {
         SCOPED_TRACE(name);
         ASSERT_NE(user.Find(name), nullptr);
         EXPECT_FALSE(user.Find(name)->isVisible());
     }
+    // Built when first needed, which spares the start-up their widgets.
+    for (const char* name : {"Panel1", "Panel2", "Memo2"})
+        EXPECT_EQ(form->findChild<QWidget*>(name), nullptr) << name;
 
     const QImage& picture = user.Picture();
     ASSERT_GE(picture.width(), user.Area()->width());
