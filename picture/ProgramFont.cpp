@@ -6,13 +6,14 @@
 QFont ProgramFont()
 {
     // The window font is MS Sans Serif; where it is missing, a font of the
-    // same widths. Naming the installed family spares Qt the search that a
-    // substitution for a missing family costs at start-up.
+    // same widths. Naming an installed family spares the start-up Qt's search
+    // for a missing family's aliases.
     static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
         const QStringList families = {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
                                       QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")};
         for (const QString& name : families)
-            if (QFontDatabase::hasFamily(name))
+            if (installed.contains(name, Qt::CaseInsensitive))
                 return name;
         return families.first();
     }();
