@@ -4,6 +4,7 @@
 #include "LocalFileName.h"
 #include "OutputFile.h"
 #include "PictureRenderer.h"
+#include "PngEncoding.h"
 #include "StudentPicture.h"
 #include "SvgSurface.h"
 #include "WireframeModel.h"
@@ -100,10 +101,10 @@ bool PictureExport::WritePng(const QString& path, const WireframeModel& model, c
     OutputFile file(path);
     if (!file.Open())
         return false;
-    const bool saved = view_ == RenderOptions::View::All
-                           ? Sheet(model, comparison).save(&file, "PNG")
-                           : renderer_.Render(model, ViewsOf(view_).front(), comparison).save(&file, "PNG");
-    return saved && file.Commit();
+    const QByteArray png =
+        EncodePng(view_ == RenderOptions::View::All ? Sheet(model, comparison)
+                                                    : renderer_.Render(model, ViewsOf(view_).front(), comparison));
+    return !png.isEmpty() && file.write(png) == png.size() && file.Commit();
 }
 
 bool PictureExport::WriteSvg(const QString& path, const QString& title, const WireframeModel& model,

@@ -5,10 +5,17 @@
 
 #include <iostream>
 
+#include <malloc.h>
+
 #include <unistd.h>
 
 int main(int argc, char* argv[])
 {
+    // Every picture takes and gives back a few hundred kilobytes (the image,
+    // its indexed copy, zlib's tables); glibc would return them to the
+    // system each time and fault them in again for the next file.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
     // Nothing is shown; the pictures are drawn off screen, also where there
     // is no display.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))

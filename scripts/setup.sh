@@ -7,12 +7,12 @@ JOBS="$(nproc 2>/dev/null || echo 2)"
 
 PACKAGES=(
   g++ cmake make pkg-config
-  qt6-base-dev qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev zlib1g-dev qt6-l10n-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2 qt6-translations-l10n
   dpkg-dev file desktop-file-utils
-  xvfb openbox x11-utils
+  xvfb openbox x11-utils chromium
 )
 
 install_missing_packages() {
