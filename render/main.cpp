@@ -1,12 +1,12 @@
 #include "LocalFileName.h"
 #include "RenderCommand.h"
+#include "Translations.h"
 
 #include <QApplication>
 
 #include <iostream>
 
 #include <malloc.h>
-
 #include <unistd.h>
 
 int main(int argc, char* argv[])
@@ -22,6 +22,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("wireframe-render"));
+    Translations::Install(app);
     RenderCommand command(std::cout, std::cerr, isatty(STDERR_FILENO) != 0);
     // QApplication::arguments() would put U+FFFD for the bytes of a name
     // that are not valid UTF-8, and the file could not be opened.
