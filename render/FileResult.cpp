@@ -19,11 +19,15 @@ bool FileResult::HasProblem() const
 
 int FileResult::ProblemLine() const
 {
+    if (place)
+        return place->line;
     return unreadable ? 0 : report.problemLine;
 }
 
 int FileResult::ProblemColumn() const
 {
+    if (place)
+        return place->column;
     return unreadable ? 0 : report.problemColumn;
 }
 

@@ -47,7 +47,9 @@ public:
     QString ProblemText() const;
     // The same without the places, which the gradebook has columns for.
     QString ProblemMessages() const;
-    // The reader's problem's place in the file; 0 when there is none.
+    // Where the text the reader's problem is about begins, as the editor
+    // counts (the report's place, which the standard output gives, is where
+    // the reader stopped, in bytes); 0 when there is none.
     int ProblemLine() const;
     int ProblemColumn() const;
 
