@@ -49,20 +49,22 @@ void ParallelChecks::Work(FileCheck& check)
             return;
         const std::size_t index = started_++;
         lock.unlock();
-        FileResult result = CheckSafely(check, sources_[index]);
+        auto result = std::make_unique<FileResult>(CheckSafely(check, sources_[index]));
         lock.lock();
         finished_.emplace(index, std::move(result));
         changed_.notify_all();
     }
 }
 
-FileResult ParallelChecks::Next()
+std::unique_ptr<FileResult> ParallelChecks::Next()
 {
     if (threads_.empty())
-        return CheckSafely(*checks_.front(), sources_[taken_++]);
+        return std::make_unique<FileResult>(CheckSafely(*checks_.front(), sources_[taken_++]));
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return finished_.count(taken_) != 0; });
-    FileResult result = std::move(finished_.extract(taken_).mapped());
+    const auto found = finished_.find(taken_);
+    std::unique_ptr<FileResult> result = std::move(found->second);
+    finished_.erase(found);
     ++taken_;
     // Room for one more file.
     changed_.notify_all();

@@ -24,7 +24,7 @@ public:
     ParallelChecks& operator=(const ParallelChecks&) = delete;
 
     // The result of the next file, waiting for it; one call per file.
-    FileResult Next();
+    std::unique_ptr<FileResult> Next();
 
 private:
     static constexpr int kAheadPerThread = 4;
@@ -39,7 +39,7 @@ private:
     std::mutex mutex_;
     // A result came in; a worker may start one more file; or the end.
     std::condition_variable changed_;
-    std::map<std::size_t, FileResult> finished_;
+    std::map<std::size_t, std::unique_ptr<FileResult>> finished_;
     std::size_t started_ = 0;
     std::size_t taken_ = 0;
     bool stopping_ = false;

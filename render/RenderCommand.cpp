@@ -134,7 +134,8 @@ int RenderCommand::Run(const QStringList& arguments)
     int status = kClean;
     for (int i = 0; i < total; ++i) {
         progress.Show(i + 1, total, LocalFileName::ForDisplay(sources[std::size_t(i)].path));
-        const FileResult result = parallel.Next();
+        const std::unique_ptr<FileResult> next = parallel.Next();
+        const FileResult& result = *next;
 
         progress.Clear();
         report.Write(result);
