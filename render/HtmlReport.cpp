@@ -35,6 +35,7 @@ th button { font: inherit; font-weight: 600; color: inherit; background: none; b
 th[aria-sort="ascending"] button::after { content: " \25B2"; }
 th[aria-sort="descending"] button::after { content: " \25BC"; }
 td.number { text-align: right; font-variant-numeric: tabular-nums; }
+td.wide { min-width: 12em; }
 tr.problem td:first-child { box-shadow: inset 3px 0 var(--bad); }
 tr.problem .problem-text { color: var(--bad); }
 .place { color: var(--quiet); }
@@ -203,8 +204,13 @@ QString HtmlReport::Row(const FileResult& result) const
 
     row += NumberCell(result.report.groupsRead);
 
-    const QString messages = result.ProblemMessages();
-    row += QStringLiteral("<td data-sort=\"%1\">").arg(Escaped(messages));
+    // An empty model is a problem that the reader does not see: its warning
+    // says it, and so does this column.
+    QString messages = result.ProblemMessages();
+    if (messages.isEmpty() && result.HasProblem())
+        messages = ModelChecks::EmptyModel();
+    // Problems first when sorted down.
+    row += QStringLiteral("<td class=\"wide\" data-sort=\"%1 %2\">").arg(problem ? 1 : 0).arg(Escaped(messages));
     if (!messages.isEmpty()) {
         row += QStringLiteral("<div class=\"problem-text\">%1</div>").arg(Escaped(messages));
         if (result.ProblemLine() > 0) {
@@ -223,7 +229,7 @@ QString HtmlReport::Row(const FileResult& result) const
     else
         row += NoNumberCell() + NoNumberCell() + NoNumberCell();
 
-    row += QStringLiteral("<td data-sort=\"%1\">").arg(result.warnings.size());
+    row += QStringLiteral("<td class=\"wide\" data-sort=\"%1\">").arg(result.warnings.size());
     if (!result.warnings.empty()) {
         row += QStringLiteral("<ul>");
         for (const ModelWarning& warning : result.warnings)

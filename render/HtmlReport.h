@@ -28,9 +28,9 @@ class HtmlReport {
     Q_DECLARE_TR_FUNCTIONS(HtmlReport)
 
 public:
-    // The size of the small pictures, a quarter of the picture.
-    static constexpr int kThumbnailWidth = 158;
-    static constexpr int kThumbnailHeight = 104;
+    // The size of the small pictures, about a fifth of the picture.
+    static constexpr int kThumbnailWidth = 120;
+    static constexpr int kThumbnailHeight = 79;
 
     // reference: the reference's name as shown, or empty.
     HtmlReport(const QString& folder, const QString& reference);

@@ -20,11 +20,16 @@ bool ModelChecks::IsEmptyModel(const ModelFileReport& report)
     return report.groupsRead == 0 && report.problem == ModelFileReport::Problem::None && !report.moreThanCapacity;
 }
 
+QString ModelChecks::EmptyModel()
+{
+    return tr("empty model");
+}
+
 std::vector<ModelWarning> ModelChecks::Check(const WireframeModel& model, const ModelFileReport& report)
 {
     std::vector<ModelWarning> warnings;
     if (IsEmptyModel(report))
-        warnings.push_back({{1, 1}, tr("empty model")});
+        warnings.push_back({{1, 1}, EmptyModel()});
     // One start for each line the file filled.
     const std::vector<ModelFileScanner::Position>& starts = report.groupStarts;
     std::map<Segment, int> firstLine;

@@ -31,4 +31,6 @@ public:
 
     // The report read no line and found nothing wrong.
     static bool IsEmptyModel(const ModelFileReport& report);
+    // "empty model", the warning's text.
+    static QString EmptyModel();
 };

@@ -132,8 +132,8 @@ TEST_F(HtmlReportTest, TotalsFirstThenARowPerFileWithItsViewsProblemCountsAndWar
     EXPECT_EQ(Texts(report.rows[2]),
               (QStringList{u"petrov"_s, u"cube.txt"_s, u""_s, u"1"_s, badNumbers + u" | line 2, column 10: 1.5"_s,
                            u"1"_s, u"2"_s, u"0"_s, u""_s}));
-    EXPECT_EQ(Texts(report.rows[3]), (QStringList{u"zhukov"_s, u"empty.txt"_s, u""_s, u"0"_s, u""_s, u"0"_s, u"3"_s,
-                                                  u"0"_s, u"1:1 empty model"_s}));
+    EXPECT_EQ(Texts(report.rows[3]), (QStringList{u"zhukov"_s, u"empty.txt"_s, u""_s, u"0"_s, u"empty model"_s, u"0"_s,
+                                                  u"3"_s, u"0"_s, u"1:1 empty model"_s}));
     EXPECT_EQ((QStringList{report.rows[0].kind, report.rows[1].kind, report.rows[2].kind, report.rows[3].kind}),
               (QStringList{u"clean"_s, u"clean"_s, u"problem"_s, u"problem"_s}));
     EXPECT_EQ(report.rows[1].links, (QStringList{u"o%27neil%20%26%20%3Cco%3E/%22quoted%22-orto.png"_s,
