@@ -10,13 +10,12 @@ struct FileResult;
 // The gradebook file: UTF-8 with a byte order mark (so that spreadsheets
 // take it as UTF-8), fields quoted as RFC 4180 has it, CR LF after each row.
 // A header, the same in every language, then one row per model file: its
-// name, the student's folder, the lines read, the problems in words, the
-// text the reader's problem is about and the line and column where it
-// begins in the editor (ProblemInText), the
-// comparison counts (empty without a reference, or when the file could not
-// be read), and the warnings, each as LINE:COLUMN: TEXT, joined by "; ". The
-// file takes its place when the run is over, and only if every row was
-// written.
+// name, the student's folder, the lines read, the problems in words, the line
+// and column where the text the reader's problem is about begins in the
+// editor and that text (ProblemInText), the comparison counts (empty without
+// a reference, or when the file could not be read), and the warnings, each
+// as LINE:COLUMN: TEXT, joined by "; ". The file takes its place when the
+// run is over, and only if every row was written.
 class CsvWriter {
 public:
     explicit CsvWriter(const QString& path);
