@@ -3,6 +3,7 @@
 #include "CommandError.h"
 #include "Cp1251.h"
 #include "ErrorTexts.h"
+#include "FileReadError.h"
 #include "LocalFileName.h"
 #include "OutputFile.h"
 #include "RegularFile.h"
@@ -29,7 +30,7 @@ constexpr std::size_t kReadLimit = std::size_t{kEditorCapacity} + 1;
 QByteArray BytesOf(const RegularFile::Content& content, const QString& fileName)
 {
     if (content.outcome != RegularFile::Outcome::Read)
-        throw CommandError(ErrorTexts::CannotOpenFile(fileName));
+        throw FileReadError(ErrorTexts::CannotOpenFile(fileName), content);
     return QByteArray::fromStdString(content.bytes);
 }
 

@@ -24,7 +24,8 @@ inline constexpr qint64 kEditorCapacity = 1024 * 1024; // bytes
 
 // Reads and writes the editor's text. Lines in the text are separated by
 // "\n"; on disk by CR LF. Failures throw CommandError with the message for
-// the user, the file name in it exactly as given. Names are read as
+// the user, the file name in it exactly as given; a file that cannot be read
+// throws FileReadError, which says why. Names are read as
 // LocalFileName decodes them, so a file whose name is not valid UTF-8 opens.
 class EditorFile {
 public:

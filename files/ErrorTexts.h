@@ -2,6 +2,7 @@
 
 #include "LocalFileName.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <string>
@@ -21,8 +22,9 @@ inline std::string CannotCreateFile(const QString& fileName)
     return "Cannot create file " + LocalFileName::ForDisplay(fileName).toStdString();
 }
 
-// A file larger than the editor takes in.
-inline constexpr const char* kTextExceedsEditorCapacity = "Text exceeds memo capacity";
+// A file larger than the editor takes in. The window shows it as it is;
+// wireframe-render translates it (the context "ErrorTexts").
+inline constexpr const char* kTextExceedsEditorCapacity = QT_TRANSLATE_NOOP("ErrorTexts", "Text exceeds memo capacity");
 
 inline std::string NotAValidInteger(const QString& text)
 {

@@ -73,6 +73,12 @@ bool OutputFile::Commit()
     return file_.commit();
 }
 
+void OutputFile::Discard()
+{
+    failed_ = true;
+    Commit();
+}
+
 qint64 OutputFile::readData(char*, qint64)
 {
     return -1;

@@ -33,6 +33,9 @@ public:
     // Puts the file in place; false, leaving the old file as it was, when
     // any of it could not be written. Closes the device.
     bool Commit();
+    // Gives the file up, written or not: the old file stays as it was.
+    // Closes the device.
+    void Discard();
 
     QString ErrorText() const;
 

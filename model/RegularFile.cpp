@@ -35,17 +35,19 @@ Content Read(const std::string& fileName, std::size_t limit)
 {
     // open would take the name cut at the first NUL.
     if (fileName.find('\0') != std::string::npos)
-        return {};
+        return {Outcome::CannotOpen, {}, EINVAL};
     // Without O_NONBLOCK the open of a FIFO waits for a writer.
     const Descriptor file(open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.Get() < 0)
-        return {};
+        return {Outcome::CannotOpen, {}, errno};
     struct stat status {};
-    if (fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
-        return {Outcome::Unreadable, {}};
+    if (fstat(file.Get(), &status) != 0)
+        return {Outcome::Unreadable, {}, errno};
+    if (!S_ISREG(status.st_mode))
+        return {Outcome::Unreadable, {}, 0, S_ISDIR(status.st_mode)};
     const int flags = fcntl(file.Get(), F_GETFL);
     if (flags < 0 || fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
-        return {Outcome::Unreadable, {}};
+        return {Outcome::Unreadable, {}, errno};
     return ReadDescriptor(file.Get(), limit);
 }
 
@@ -59,7 +61,7 @@ Content ReadDescriptor(int descriptor, std::size_t limit)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return {Outcome::Unreadable, {}};
+            return {Outcome::Unreadable, {}, errno};
         if (got == 0)
             break;
         content.bytes.append(chunk.data(), static_cast<std::size_t>(got));

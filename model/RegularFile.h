@@ -19,6 +19,11 @@ enum class Outcome {
 struct Content {
     Outcome outcome = Outcome::CannotOpen;
     std::string bytes;
+    // Why it was not read, for those who tell the user: the errno of the
+    // open or read that failed; 0 for a name that opened but is no regular
+    // file, and then whether it is a folder.
+    int error = 0;
+    bool folder = false;
 };
 
 inline constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();

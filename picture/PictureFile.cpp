@@ -1,6 +1,7 @@
 #include "PictureFile.h"
 
 #include "OutputFile.h"
+#include "PngEncoding.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -19,9 +20,9 @@ bool WriteFile(const QString& path, const QByteArray& bytes)
 
 bool WritePng(const QImage& image, const QString& path)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    return image.save(&buffer, "PNG") && WriteFile(path, buffer.data());
+    // The one PNG encoding of the window and wireframe-render.
+    const QByteArray png = EncodePng(image);
+    return !png.isEmpty() && WriteFile(path, png);
 }
 
 bool WriteSvg(const QString& path, QSize size, const QString& title, const std::function<void(QPainter&)>& paint)

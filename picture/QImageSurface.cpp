@@ -52,13 +52,17 @@ void QImageSurface::DrawThinLine(std::int64_t x0, std::int64_t y0, std::int64_t 
     const QRgb rgb = pen_.rgb();
     const double scale = image_.devicePixelRatio();
     const bool dashed = penDashed_;
+    // Once for the line: scanLine would check for sharing at every pixel.
+    uchar* const bits = image_.bits();
+    const qsizetype bytesPerLine = image_.bytesPerLine();
+    const auto pixel = [&](int px, int py) -> QRgb& { return reinterpret_cast<QRgb*>(bits + py * bytesPerLine)[px]; };
     if (scale == 1.0) {
         RasterizeLine(x0, y0, x1, y1, image_.width(), image_.height(), [&](int px, int py) {
             // One pixel per step along the longer axis: the step is the
             // distance from the start along it.
             const std::int64_t step = std::max(std::abs(px - x0), std::abs(py - y0));
             if (!dashed || step % (kDashOn + kDashOff) < kDashOn)
-                reinterpret_cast<QRgb*>(image_.scanLine(py))[px] = rgb;
+                pixel(px, py) = rgb;
         });
         return;
     }
@@ -67,7 +71,7 @@ void QImageSurface::DrawThinLine(std::int64_t x0, std::int64_t y0, std::int64_t 
     RasterizeScaledLine(x0, y0, x1, y1, scale, std::max(1, int(std::lround(scale))), image_.width(), image_.height(),
                         [&](int px, int py, std::int64_t step) {
                             if (!dashed || step % dashPeriod < dashOn)
-                                reinterpret_cast<QRgb*>(image_.scanLine(py))[px] = rgb;
+                                pixel(px, py) = rgb;
                         });
 }
 

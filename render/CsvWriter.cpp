@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
 QString Quoted(const QString& field)
 {
     static const QString needsQuotes = QStringLiteral(",\"\r\n");
@@ -18,6 +20,11 @@ QString Quoted(const QString& field)
     return u'"' + quoted + u'"';
 }
 
+QString NumberOrEmpty(int value)
+{
+    return value > 0 ? QString::number(value) : QString();
+}
+
 } // namespace
 
 CsvWriter::CsvWriter(const QString& path) : file_(path)
@@ -28,20 +35,35 @@ bool CsvWriter::Open()
 {
     if (!file_.Open())
         return false;
-    const QByteArray header = Row({QStringLiteral("file"), QStringLiteral("lines"), QStringLiteral("problem"),
-                                   QStringLiteral("matched"), QStringLiteral("missing"), QStringLiteral("extra")})
-                                  .toUtf8();
-    return file_.write(header) == header.size() && file_.Flush();
+    const QByteArray start = QByteArray(kByteOrderMark) + Row(Header()).toUtf8();
+    return file_.write(start) == start.size() && file_.Flush();
+}
+
+QStringList CsvWriter::Header()
+{
+    return {QStringLiteral("file"),    QStringLiteral("folder"), QStringLiteral("lines"),   QStringLiteral("problem"),
+            QStringLiteral("line"),    QStringLiteral("column"), QStringLiteral("text"),    QStringLiteral("matched"),
+            QStringLiteral("missing"), QStringLiteral("extra"),  QStringLiteral("warnings")};
 }
 
 QStringList CsvWriter::Fields(const FileResult& result)
 {
-    QStringList fields = {result.file, QString::number(result.report.groupsRead), result.ProblemText()};
+    QStringList fields = {result.file,
+                          result.folder,
+                          QString::number(result.report.groupsRead),
+                          result.ProblemMessages(),
+                          NumberOrEmpty(result.ProblemLine()),
+                          NumberOrEmpty(result.ProblemColumn()),
+                          result.place ? result.place->excerpt : QString()};
     if (result.comparison)
         fields << QString::number(result.comparison->Matched()) << QString::number(result.comparison->Missing())
                << QString::number(result.comparison->Extra());
     else
         fields << QString() << QString() << QString();
+    QStringList warnings;
+    for (const ModelWarning& warning : result.warnings)
+        warnings << QStringLiteral("%1:%2: %3").arg(warning.where.line).arg(warning.where.column).arg(warning.text);
+    fields << warnings.join(QStringLiteral("; "));
     return fields;
 }
 
@@ -55,8 +77,13 @@ QString CsvWriter::Row(const QStringList& fields)
 
 bool CsvWriter::Write(const FileResult& result)
 {
-    const QByteArray row = Row(Fields(result)).toUtf8();
-    return file_.write(row) == row.size() && file_.Flush();
+    return WriteText(Row(Fields(result)));
+}
+
+bool CsvWriter::WriteText(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return file_.write(bytes) == bytes.size() && file_.Flush();
 }
 
 bool CsvWriter::Finish()

@@ -7,11 +7,15 @@
 
 struct FileResult;
 
-// The gradebook file: a header, then one row per model file with its name,
-// the lines read, the problem in words, and the comparison counts (empty
-// without a reference, or when the file could not be read). UTF-8, fields
-// quoted where they need it. The file takes its place when the run is over,
-// and only if every row was written.
+// The gradebook file: UTF-8 with a byte order mark (so that spreadsheets
+// take it as UTF-8), fields quoted as RFC 4180 has it, CR LF after each row.
+// A header, the same in every language, then one row per model file: its
+// name, the student's folder, the lines read, the problems in words, the line
+// and column where the text the reader's problem is about begins in the
+// editor and that text (ProblemInText), the comparison counts (empty without
+// a reference, or when the file could not be read), and the warnings, each
+// as LINE:COLUMN: TEXT, joined by "; ". The file takes its place when the
+// run is over, and only if every row was written.
 class CsvWriter {
 public:
     explicit CsvWriter(const QString& path);
@@ -27,8 +31,11 @@ public:
     bool Finish();
 
     static QString Row(const QStringList& fields);
+    static QStringList Header();
     static QStringList Fields(const FileResult& result);
 
 private:
+    bool WriteText(const QString& text);
+
     OutputFile file_;
 };

@@ -9,33 +9,62 @@ QString OneLine(const char* message)
     return QString::fromUtf8(message).remove(u'\n');
 }
 
-QString WithPosition(const ModelFileReport& report, const QString& text)
-{
-    if (report.problemLine == 0)
-        return text;
-    return QStringLiteral("%1 (line %2, column %3)")
-        .arg(text, QString::number(report.problemLine), QString::number(report.problemColumn));
-}
-
 } // namespace
 
 bool FileResult::HasProblem() const
 {
     return unreadable || report.problem != ModelFileReport::Problem::None || report.moreThanCapacity
-           || !writeErrors.isEmpty();
+           || !writeErrors.isEmpty() || ModelChecks::IsEmptyModel(report);
 }
 
-QString FileResult::ProblemText() const
+int FileResult::ProblemLine() const
 {
+    if (place)
+        return place->line;
+    return unreadable ? 0 : report.problemLine;
+}
+
+int FileResult::ProblemColumn() const
+{
+    if (place)
+        return place->column;
+    return unreadable ? 0 : report.problemColumn;
+}
+
+QString FileResult::Problems(bool placed) const
+{
+    const auto withPosition = [&](const QString& text) {
+        if (!placed || report.problemLine == 0)
+            return text;
+        return tr("%1 (line %2, column %3)")
+            .arg(text, QString::number(report.problemLine), QString::number(report.problemColumn));
+    };
     QStringList problems;
     if (unreadable)
         problems << *unreadable;
     else if (report.problem == ModelFileReport::Problem::BadNumbers)
-        problems << WithPosition(report, OneLine(kBadNumbersMessage));
+        problems << withPosition(OneLine(kBadNumbersMessage));
     else if (report.problem == ModelFileReport::Problem::CannotOpen)
         problems << OneLine(kCannotOpenMessage);
     if (report.moreThanCapacity)
-        problems << WithPosition(report, OneLine(kMoreThanCapacityMessage));
+        problems << withPosition(OneLine(kMoreThanCapacityMessage));
     problems << writeErrors;
     return problems.join(QStringLiteral("; "));
+}
+
+QString FileResult::ProblemText() const
+{
+    return Problems(true);
+}
+
+QString FileResult::ProblemMessages() const
+{
+    return Problems(false);
+}
+
+QString FileResult::Lines(int count)
+{
+    // The English "line" and "lines"; a translation picks its own form for
+    // the number in either.
+    return count == 1 ? tr("%n line", nullptr, count) : tr("%n lines", nullptr, count);
 }

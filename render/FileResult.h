@@ -2,8 +2,10 @@
 
 #include "ModelChecks.h"
 #include "ModelFileReader.h"
+#include "ProblemInText.h"
 #include "SegmentComparison.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -11,22 +13,50 @@
 #include <vector>
 
 // What became of one model file: how the program's load step went, what the
-// checks found, how it compares with the reference, and which pictures could
-// not be written.
+// checks found, how it compares with the reference, and which pictures were
+// and could not be written.
 struct FileResult {
+    Q_DECLARE_TR_FUNCTIONS(FileResult)
+
+public:
     // The name for the report (LocalFileName::ForDisplay).
     QString file;
+    // The student's folder, for the gradebook and the HTML report: the
+    // folder it was found in below a searched folder, or the folder part of
+    // the name it was given by.
+    QString folder;
     ModelFileReport report;
     // The editor could not take the file in; the error the program shows,
-    // after which it reads nothing.
+    // after which it reads nothing. Also a folder that could not be
+    // searched, or held no model file.
     std::optional<QString> unreadable;
     std::vector<ModelWarning> warnings;
     // Only for a file that was read.
     std::optional<SegmentComparison> comparison;
+    // The text the reader's problem is about, as the editor shows it.
+    std::optional<ProblemInText> place;
     QStringList writeErrors;
+    // The pictures of the three views that were written, relative to the
+    // output folder (with --html).
+    QStringList views;
 
+    // Also an empty model, which is a warning besides.
     bool HasProblem() const;
     // The problems in words, on one line, each with the place in the file
     // where it begins; empty when there is none.
     QString ProblemText() const;
+    // The same without the places, which the gradebook has columns for.
+    QString ProblemMessages() const;
+    // Where the text the reader's problem is about begins, as the editor
+    // counts (the report's place, which the standard output gives, is where
+    // the reader stopped, in bytes); 0 when there is none.
+    int ProblemLine() const;
+    int ProblemColumn() const;
+
+    // "2 lines" in the report's language.
+    static QString Lines(int count);
+
+private:
+    // With places or without.
+    QString Problems(bool placed) const;
 };

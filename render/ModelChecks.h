@@ -2,7 +2,9 @@
 
 #include "ModelFileScanner.h"
 
-#include <string>
+#include <QCoreApplication>
+#include <QString>
+
 #include <vector>
 
 struct ModelFileReport;
@@ -12,11 +14,23 @@ struct WireframeModel;
 // it without complaint, with the place in the file it points at.
 struct ModelWarning {
     ModelFileScanner::Position where;
-    std::string text;
+    QString text;
 
     bool operator==(const ModelWarning&) const = default;
 };
 
-// Segments of zero length, the same segment twice (either way round), and
-// content past the 50th line, each at the place the report gives for it.
-std::vector<ModelWarning> CheckModel(const WireframeModel& model, const ModelFileReport& report);
+class ModelChecks {
+    Q_DECLARE_TR_FUNCTIONS(ModelChecks)
+
+public:
+    // Segments of zero length, the same segment twice (either way round),
+    // content past the 50th line, and a file that read cleanly without a
+    // single line (an empty model), each at the place the report gives for
+    // it.
+    static std::vector<ModelWarning> Check(const WireframeModel& model, const ModelFileReport& report);
+
+    // The report read no line and found nothing wrong.
+    static bool IsEmptyModel(const ModelFileReport& report);
+    // "empty model", the warning's text.
+    static QString EmptyModel();
+};

@@ -18,7 +18,7 @@ PdfExport::PdfExport(const QString& folder, RenderOptions::View view, QDate date
 {
 }
 
-QStringList PdfExport::Write(const QString& modelFile, const WireframeModel& model,
+QStringList PdfExport::Write(const QString& modelFile, const QString& picture, const WireframeModel& model,
                              const SegmentComparison* comparison) const
 {
     std::vector<PrintedPage::Content> pages;
@@ -30,8 +30,7 @@ QStringList PdfExport::Write(const QString& modelFile, const WireframeModel& mod
              DrawingAreaLook::kStartSize, QPoint(model.originX, model.originY),
              PrintedPage::Caption(modelFile, QString::fromUtf8(ViewCaption(view)), date_)});
     }
-    const QString path =
-        folder_.filePath(PictureExport::FileName(PictureExport::Stem(modelFile), view_, QStringLiteral("pdf")));
+    const QString path = folder_.filePath(PictureExport::FileName(picture, view_, QStringLiteral("pdf")));
     if (!PictureFile::WritePdf(path, QFileInfo(modelFile).fileName(), pages))
         return {QStringLiteral("cannot write %1").arg(path)};
     return {};

@@ -17,8 +17,11 @@ class PdfExport {
 public:
     PdfExport(const QString& folder, RenderOptions::View view, QDate date);
 
-    // Returns what could not be written, in words.
-    QStringList Write(const QString& modelFile, const WireframeModel& model, const SegmentComparison* comparison) const;
+    // picture is the pictures' name without view and suffix, as
+    // PictureExport::Write takes it. Returns what could not be written, in
+    // words.
+    QStringList Write(const QString& modelFile, const QString& picture, const WireframeModel& model,
+                      const SegmentComparison* comparison) const;
 
 private:
     QDir folder_;

@@ -74,11 +74,11 @@ QStringList PictureExport::Write(const QString& stem, const WireframeModel& mode
     QStringList errors;
     const QString png = folder_.filePath(FileName(stem, view_, QStringLiteral("png")));
     if (!WritePng(png, model, comparison))
-        errors << QStringLiteral("cannot write %1").arg(png);
+        errors << tr("cannot write %1").arg(png);
     if (svg_) {
         const QString svg = folder_.filePath(FileName(stem, view_, QStringLiteral("svg")));
-        if (!WriteSvg(svg, stem, model, comparison))
-            errors << QStringLiteral("cannot write %1").arg(svg);
+        if (!WriteSvg(svg, QFileInfo(stem).fileName(), model, comparison))
+            errors << tr("cannot write %1").arg(svg);
     }
     return errors;
 }
@@ -86,7 +86,9 @@ QStringList PictureExport::Write(const QString& stem, const WireframeModel& mode
 QImage PictureExport::Sheet(const WireframeModel& model, const SegmentComparison* comparison)
 {
     const QSize picture = renderer_.Size();
-    QImage sheet(CanvasSize(picture, int(kSheetViews.size())), QImage::Format_RGB32);
+    // At the renderer's scale: each picture is copied pixel for pixel.
+    QImage sheet(CanvasSize(picture, int(kSheetViews.size())) * renderer_.Scale(), QImage::Format_RGB32);
+    sheet.setDevicePixelRatio(renderer_.Scale());
     sheet.fill(kSheetGapColor);
     QPainter painter(&sheet);
     for (int i = 0; i < int(kSheetViews.size()); ++i)

@@ -3,6 +3,7 @@
 #include "RenderOptions.h"
 #include "ViewKind.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QString>
@@ -18,12 +19,15 @@ struct WireframeModel;
 // into the output folder; the names come from the model file's name. The
 // view "all" is one sheet with the three pictures side by side.
 class PictureExport {
+    Q_DECLARE_TR_FUNCTIONS(PictureExport)
+
 public:
     static constexpr int kSheetGap = 4;
 
     PictureExport(PictureRenderer& renderer, const QString& folder, RenderOptions::View view, bool svg);
 
-    // Returns what could not be written, in words.
+    // The stem may begin with folders below the output folder, which must
+    // be there. Returns what could not be written, in words.
     QStringList Write(const QString& stem, const WireframeModel& model, const SegmentComparison* comparison);
 
     // "NAME-orto.png" for the stem NAME, the view orto and the suffix png.

@@ -2,6 +2,8 @@
 
 #include "ViewKind.h"
 
+#include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QSize>
 
@@ -9,13 +11,18 @@ class SegmentComparison;
 struct WireframeModel;
 
 // Draws as "Все линии" does, into an image of its own with the size, font and
-// colours of the main window's drawing area (DrawingAreaLook). Needs a
-// QApplication, so that the colours are those the window's widgets have.
+// colours of the main window's drawing area (DrawingAreaLook), read when it
+// is made. Made under a QApplication, so that the colours are those the
+// window's widgets have; each thread that draws has a renderer of its own.
 class PictureRenderer {
 public:
-    PictureRenderer();
+    // scale: device pixels per pixel; the image is that much larger, and
+    // the picture the same, drawn at the finer pixels.
+    explicit PictureRenderer(double scale = 1);
 
+    // In pixels of the picture, whatever the scale.
     QSize Size() const;
+    double Scale() const;
 
     // The picture of the model in the view, as "Все линии" leaves it; valid
     // until the next call.
@@ -23,4 +30,7 @@ public:
 
 private:
     QImage image_;
+    QFont font_;
+    QColor background_;
+    QColor text_;
 };

@@ -1,13 +1,12 @@
 #include "RenderCommand.h"
 
 #include "CsvWriter.h"
-#include "EditorFile.h"
-#include "ErrorMessage.h"
+#include "FileCheck.h"
+#include "HtmlReport.h"
 #include "LocalFileName.h"
-#include "ModelChecks.h"
-#include "PdfExport.h"
+#include "ModelFileList.h"
+#include "ParallelChecks.h"
 #include "PictureExport.h"
-#include "PictureRenderer.h"
 #include "Progress.h"
 #include "RenderOptions.h"
 #include "ReportWriter.h"
@@ -15,15 +14,14 @@
 
 #include <QDir>
 #include <QHash>
+#include <QSet>
+#include <QThread>
 
 #include <algorithm>
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <string_view>
 #include <vector>
-
-#include <unistd.h>
 
 RenderCommand::RenderCommand(std::ostream& out, std::ostream& err, bool errIsTerminal)
     : out_(out),
@@ -34,30 +32,13 @@ RenderCommand::RenderCommand(std::ostream& out, std::ostream& err, bool errIsTer
 
 void RenderCommand::CannotWrite(const QString& file)
 {
-    err_ << "wireframe-render: cannot write " << file.toStdString() << '\n' << std::flush;
+    err_ << tr("wireframe-render: cannot write %1\n").arg(file).toStdString() << std::flush;
 }
 
 int RenderCommand::Fail(const QString& message)
 {
-    err_ << "wireframe-render: " << message.toStdString() << "\nTry 'wireframe-render --help'.\n" << std::flush;
+    err_ << tr("wireframe-render: %1\nTry 'wireframe-render --help'.\n").arg(message).toStdString() << std::flush;
     return kBadUsage;
-}
-
-FileResult RenderCommand::Load(const QString& file, WireframeModel& model)
-{
-    FileResult result;
-    result.file = LocalFileName::ForDisplay(file);
-    QByteArray bytes;
-    try {
-        bytes = RenderOptions::IsStandardInput(file) ? EditorFile::ReadDescriptor(STDIN_FILENO, file)
-                                                     : EditorFile::Read(file);
-        (void)EditorFile::Decode(bytes);
-    } catch (const std::exception& error) {
-        result.unreadable = ErrorMessageForDisplay(QString::fromStdString(error.what()));
-        return result;
-    }
-    result.report = ReadModelText(model, std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    return result;
 }
 
 int RenderCommand::Run(const QStringList& arguments)
@@ -70,73 +51,92 @@ int RenderCommand::Run(const QStringList& arguments)
         out_ << RenderOptions::HelpText().toStdString() << std::flush;
         return kClean;
     }
+    if (options->version) {
+        out_ << RenderOptions::VersionText().toStdString() << '\n' << std::flush;
+        return kClean;
+    }
 
     const auto fromStandardInput =
         std::count_if(options->files.begin(), options->files.end(), &RenderOptions::IsStandardInput)
         + RenderOptions::IsStandardInput(options->reference);
     if (fromStandardInput > 1)
-        return Fail(QStringLiteral("standard input (-) can be read only once."));
+        return Fail(tr("standard input (-) can be read only once."));
 
+    const std::vector<ModelSource> sources = ModelFileList::Find(options->files);
     QHash<QString, QString> pictureOwners;
-    for (const QString& file : options->files) {
-        const QString picture =
-            PictureExport::FileName(PictureExport::Stem(file), options->view, QStringLiteral("png"));
+    for (const ModelSource& source : sources) {
+        if (source.folderProblem)
+            continue;
+        const QString picture = PictureExport::FileName(source.PicturePath(), options->view, QStringLiteral("png"));
         const auto owner = pictureOwners.constFind(picture);
         if (owner != pictureOwners.constEnd())
-            return Fail(QStringLiteral("%1 and %2 would both be drawn into %3.")
-                            .arg(LocalFileName::ForDisplay(*owner), LocalFileName::ForDisplay(file), picture));
-        pictureOwners.insert(picture, file);
+            return Fail(tr("%1 and %2 would both be drawn into %3.")
+                            .arg(LocalFileName::ForDisplay(*owner), LocalFileName::ForDisplay(source.path), picture));
+        pictureOwners.insert(picture, source.path);
     }
 
     std::optional<std::vector<ModelLine>> referenceLines;
+    QString referenceName;
     if (!options->reference.isEmpty()) {
         WireframeModel reference;
-        const FileResult loaded = Load(options->reference, reference);
+        const FileResult loaded = FileCheck::Load(options->reference, reference);
         if (loaded.HasProblem())
-            return Fail(
-                QStringLiteral("the reference %1 does not read cleanly: %2").arg(loaded.file, loaded.ProblemText()));
+            return Fail(tr("the reference %1 does not read cleanly: %2").arg(loaded.file, loaded.ProblemText()));
         referenceLines = SegmentComparison::LinesOf(reference, loaded.report.groupsRead);
+        referenceName = loaded.file;
     }
 
     // Qt's file classes take names as text only.
     for (const QString* output : {&options->outputFolder, &options->csv}) {
         if (!LocalFileName::IsText(*output))
-            return Fail(QStringLiteral("cannot write to %1: the name is not valid UTF-8.")
-                            .arg(LocalFileName::ForDisplay(*output)));
+            return Fail(tr("cannot write to %1: the name is not valid UTF-8.").arg(LocalFileName::ForDisplay(*output)));
     }
     if (!QDir().mkpath(options->outputFolder))
-        return Fail(QStringLiteral("cannot create the output folder %1.").arg(options->outputFolder));
+        return Fail(tr("cannot create the output folder %1.").arg(options->outputFolder));
+    // The folders of the pictures below it; one that cannot be made shows
+    // as pictures that cannot be written.
+    QSet<QString> pictureFolders;
+    for (const ModelSource& source : sources)
+        if (!source.folderProblem && !source.outputFolder.isEmpty() && !pictureFolders.contains(source.outputFolder)) {
+            pictureFolders.insert(source.outputFolder);
+            QDir(options->outputFolder).mkpath(source.outputFolder);
+        }
 
     std::unique_ptr<CsvWriter> csv;
     if (!options->csv.isEmpty()) {
         csv = std::make_unique<CsvWriter>(options->csv);
         if (!csv->Open())
-            return Fail(QStringLiteral("cannot write %1: %2").arg(options->csv, csv->ErrorString()));
+            return Fail(tr("cannot write %1: %2").arg(options->csv, csv->ErrorString()));
+    }
+    std::unique_ptr<HtmlReport> html;
+    if (options->html) {
+        html = std::make_unique<HtmlReport>(options->outputFolder, referenceName);
+        if (!html->Open())
+            return Fail(tr("cannot write %1: %2").arg(html->Path(), html->ErrorString()));
     }
 
-    PictureRenderer renderer;
-    PictureExport exporter(renderer, options->outputFolder, options->view, options->svg);
-    const PdfExport pdfExport(options->outputFolder, options->view, QDate::currentDate());
-    ReportWriter report(out_);
-    const int total = int(options->files.size());
-    Progress progress(err_, errIsTerminal_ && total > kFewFiles);
+    const int total = int(sources.size());
+    FileCheck::Settings settings;
+    settings.outputFolder = options->outputFolder;
+    settings.view = options->view;
+    settings.svg = options->svg;
+    settings.pdf = options->pdf;
+    settings.views = options->html;
+    settings.scale = options->scale;
+    settings.reference = referenceLines ? &*referenceLines : nullptr;
+    const int threads = std::clamp(options->jobs > 0 ? options->jobs : QThread::idealThreadCount(), 1, total);
+    std::vector<std::unique_ptr<FileCheck>> checks;
+    for (int i = 0; i < threads; ++i)
+        checks.push_back(std::make_unique<FileCheck>(settings));
+    ParallelChecks parallel(std::move(checks), sources);
 
+    ReportWriter report(out_);
+    Progress progress(err_, errIsTerminal_ && total > kFewFiles);
     int status = kClean;
     for (int i = 0; i < total; ++i) {
-        const QString& file = options->files[i];
-        progress.Show(i + 1, total, LocalFileName::ForDisplay(file));
-
-        WireframeModel model;
-        FileResult result = Load(file, model);
-        if (!result.unreadable) {
-            result.warnings = CheckModel(model, result.report);
-            if (referenceLines)
-                result.comparison.emplace(SegmentComparison::LinesOf(model, result.report.groupsRead), *referenceLines);
-            result.writeErrors =
-                exporter.Write(PictureExport::Stem(file), model, result.comparison ? &*result.comparison : nullptr);
-            if (options->pdf)
-                result.writeErrors += pdfExport.Write(file, model, result.comparison ? &*result.comparison : nullptr);
-        }
+        progress.Show(i + 1, total, LocalFileName::ForDisplay(sources[std::size_t(i)].path));
+        const std::unique_ptr<FileResult> next = parallel.Next();
+        const FileResult& result = *next;
 
         progress.Clear();
         report.Write(result);
@@ -145,12 +145,21 @@ int RenderCommand::Run(const QStringList& arguments)
             csv.reset();
             status = kProblem;
         }
+        if (html && !html->Write(result)) {
+            CannotWrite(html->Path());
+            html.reset();
+            status = kProblem;
+        }
         if (result.HasProblem())
             status = kProblem;
     }
     progress.Clear();
     if (csv && !csv->Finish()) {
         CannotWrite(options->csv);
+        status = kProblem;
+    }
+    if (html && !html->Finish()) {
+        CannotWrite(html->Path());
         status = kProblem;
     }
     return status;

@@ -2,17 +2,18 @@
 
 #include "FileResult.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 #include <iosfwd>
 
-class PictureExport;
-struct WireframeModel;
-
 // The whole run of wireframe-render: options, the reference, then every
-// model file in turn, each read, checked, compared and drawn on its own.
+// model file, each read, checked, compared and drawn on its own, on as many
+// threads as asked for, and reported in the order of the files.
 class RenderCommand {
+    Q_DECLARE_TR_FUNCTIONS(RenderCommand)
+
 public:
     static constexpr int kClean = 0;
     static constexpr int kProblem = 1;
@@ -28,11 +29,6 @@ public:
     int Run(const QStringList& arguments);
 
 private:
-    // The load step of "Все линии" on a model that was just erased: the
-    // editor takes the file in (an error there ends the step, as in the
-    // program), then the reader fills the model. The file is read once, and
-    // both steps use its bytes: standard input for "-" cannot be read again.
-    FileResult Load(const QString& file, WireframeModel& model);
     int Fail(const QString& message);
     // An output that could not be written; no part of it is left.
     void CannotWrite(const QString& file);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -7,10 +8,16 @@
 
 // What the command line asks for.
 class RenderOptions {
+    Q_DECLARE_TR_FUNCTIONS(RenderOptions)
+
 public:
     // The program's three views, or all three side by side on one sheet.
     enum class View { Orto, Iso, Dim, All };
 
+    // The largest --scale: a sheet 8 times the size is 15,232 pixels wide.
+    static constexpr double kMaxScale = 8;
+
+    // Model files, folders to search for them, "-" for standard input.
     QStringList files;
     QString outputFolder = QStringLiteral(".");
     View view = View::Orto;
@@ -18,13 +25,22 @@ public:
     bool pdf = false;
     QString reference;
     QString csv;
+    // index.html in the output folder.
+    bool html = false;
+    // Files drawn at once; 0: one for each core.
+    int jobs = 0;
+    // Device pixels per pixel of the pictures.
+    double scale = 1;
     bool help = false;
+    bool version = false;
 
     // arguments[0] is the program name. On bad usage returns nothing and
     // says why in error.
     static std::optional<RenderOptions> Parse(const QStringList& arguments, QString& error);
 
     static QString HelpText();
+    // "wireframe-render 2.10".
+    static QString VersionText();
     // The file name "-": the model comes from standard input.
     static bool IsStandardInput(const QString& file) { return file == u'-'; }
     // The name used in output file names: orto, iso, dim or all.

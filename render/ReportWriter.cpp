@@ -10,26 +10,24 @@ ReportWriter::ReportWriter(std::ostream& out) : out_(out)
 
 QString ReportWriter::FileLine(const FileResult& result)
 {
-    const int lines = result.report.groupsRead;
-    QString line =
-        QStringLiteral("%1: %2 %3")
-            .arg(result.file, QString::number(lines), lines == 1 ? QStringLiteral("line") : QStringLiteral("lines"));
+    QString line = result.file + QStringLiteral(": ") + FileResult::Lines(result.report.groupsRead);
     if (result.comparison)
-        line += QStringLiteral("; matched %1, missing %2, extra %3")
+        line += tr("; matched %1, missing %2, extra %3")
                     .arg(result.comparison->Matched())
                     .arg(result.comparison->Missing())
                     .arg(result.comparison->Extra());
     const QString problem = result.ProblemText();
     if (!problem.isEmpty())
-        line += QStringLiteral("; problem: ") + problem;
+        line += tr("; problem: %1").arg(problem);
     return line;
 }
 
 void ReportWriter::Write(const FileResult& result)
 {
-    out_ << FileLine(result).toStdString() << '\n';
+    QString text = FileLine(result) + u'\n';
     for (const ModelWarning& warning : result.warnings)
-        out_ << result.file.toStdString() << ':' << warning.where.line << ':' << warning.where.column
-             << ": warning: " << warning.text << '\n';
-    out_ << std::flush;
+        text += tr("%1:%2:%3: warning: %4\n")
+                    .arg(result.file, QString::number(warning.where.line), QString::number(warning.where.column),
+                         warning.text);
+    out_ << text.toStdString() << std::flush;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <iosfwd>
@@ -9,6 +10,8 @@ struct FileResult;
 // The report on standard output: a line per file, then its warnings in the
 // FILE:LINE:COLUMN form that editors can jump to.
 class ReportWriter {
+    Q_DECLARE_TR_FUNCTIONS(ReportWriter)
+
 public:
     explicit ReportWriter(std::ostream& out);
 

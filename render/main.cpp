@@ -1,20 +1,28 @@
 #include "LocalFileName.h"
 #include "RenderCommand.h"
+#include "Translations.h"
 
 #include <QApplication>
 
 #include <iostream>
 
+#include <malloc.h>
 #include <unistd.h>
 
 int main(int argc, char* argv[])
 {
+    // Every picture takes and gives back a few hundred kilobytes (the image,
+    // its indexed copy, zlib's tables); glibc would return them to the
+    // system each time and fault them in again for the next file.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
     // Nothing is shown; the pictures are drawn off screen, also where there
     // is no display.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("wireframe-render"));
+    Translations::Install(app);
     RenderCommand command(std::cout, std::cerr, isatty(STDERR_FILENO) != 0);
     // QApplication::arguments() would put U+FFFD for the bytes of a name
     // that are not valid UTF-8, and the file could not be opened.

@@ -13,7 +13,7 @@ JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 # dialogs speak Russian.
 RUN_PACKAGES=(
   g++ cmake make pkg-config
-  qt6-base-dev qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev zlib1g-dev qt6-l10n-tools
   fonts-dejavu-core fonts-liberation2 qt6-translations-l10n
 )
 

@@ -24,7 +24,7 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help >"$tmp/he
 # the indent, up to the two spaces before the description.
 awk '/^Options:$/ { inside = 1; next }
      inside && /^$/ { exit }
-     inside && /^ +-/ { sub(/^ +/, ""); sub(/  .*/, ""); print }' "$tmp/help" >"$tmp/from-help"
+     inside && /^  -/ { sub(/^ +/, ""); sub(/  .*/, ""); print }' "$tmp/help" >"$tmp/from-help"
 
 # The page: the line after each .TP under .SH OPTIONS, without font changes
 # and with roff's escaped minus signs as plain dashes.

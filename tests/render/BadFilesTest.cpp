@@ -1,5 +1,6 @@
 #include "Fifo.h"
 #include "ModelFolder.h"
+#include "QStringPrinter.h"
 #include "RenderRun.h"
 
 #include <QDir>
@@ -71,10 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"more than 50 lines", FiftyOneLines(),
                               u"50 lines; problem: В файле больше 50 линий: прочитаны первые 50. (line 51, column 1)\n"
                               u"%1:51:1: warning: more than 50 lines; the rest of the file is not read"_s},
-                      BadFile{"no such file", "<missing>", u"0 lines; problem: Cannot open file %1."_s},
-                      BadFile{"a folder", "<folder>", u"0 lines; problem: Cannot open file %1."_s},
-                      BadFile{"a FIFO", "<fifo>", u"0 lines; problem: Cannot open file %1."_s},
-                      BadFile{"a device", "<device>", u"0 lines; problem: Cannot open file %1."_s},
+                      BadFile{"no such file", "<missing>", u"0 lines; problem: Cannot open file %1 (no such file)."_s},
+                      BadFile{"a folder without model files", "<folder>",
+                              u"0 lines; problem: No model files (*.txt) in this folder."_s},
+                      BadFile{"a FIFO", "<fifo>", u"0 lines; problem: Cannot open file %1 (not a regular file)."_s},
+                      BadFile{"a device", "<device>", u"0 lines; problem: Cannot open file %1 (not a regular file)."_s},
                       BadFile{"too large for the editor", QByteArray(1024 * 1024 + 1, ' '),
                               u"0 lines; problem: Text exceeds memo capacity."_s}),
     [](const ::testing::TestParamInfo<BadFile>& param) {

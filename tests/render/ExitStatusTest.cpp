@@ -57,7 +57,25 @@ INSTANTIATE_TEST_SUITE_P(
                       Usage{"view_without_value", {u"GOOD"_s, u"--view"_s}, 2},
                       Usage{"broken_reference", {u"-o"_s, u"OUT"_s, u"--reference"_s, u"BAD"_s, u"GOOD"_s}, 2},
                       Usage{"same_picture_twice", {u"-o"_s, u"OUT"_s, u"GOOD"_s, u"GOOD"_s}, 2},
-                      Usage{"output_folder_is_a_file", {u"-o"_s, u"GOOD"_s, u"GOOD"_s}, 2}),
+                      Usage{"output_folder_is_a_file", {u"-o"_s, u"GOOD"_s, u"GOOD"_s}, 2},
+                      Usage{"version", {u"--version"_s}, 0},
+                      Usage{"jobs", {u"-j"_s, u"2"_s, u"-o"_s, u"OUT"_s, u"GOOD"_s, u"BAD"_s}, 1},
+                      Usage{"jobs_in_one_word", {u"-j2"_s, u"-o"_s, u"OUT"_s, u"GOOD"_s}, 0},
+                      Usage{"no_jobs", {u"-j"_s, u"0"_s, u"GOOD"_s}, 2},
+                      Usage{"jobs_not_a_number", {u"--jobs"_s, u"all"_s, u"GOOD"_s}, 2},
+                      Usage{"scale", {u"--scale"_s, u"1.5"_s, u"-o"_s, u"OUT"_s, u"GOOD"_s}, 0},
+                      Usage{"scale_below_one", {u"--scale"_s, u"0.5"_s, u"GOOD"_s}, 2},
+                      Usage{"scale_between_quarters", {u"--scale"_s, u"1.3"_s, u"GOOD"_s}, 2},
+                      Usage{"scale_too_large", {u"--scale"_s, u"9"_s, u"GOOD"_s}, 2},
+                      Usage{"scale_not_a_number", {u"--scale"_s, u"x2"_s, u"GOOD"_s}, 2}),
     [](const ::testing::TestParamInfo<Usage>& param) { return std::string(param.param.what); });
+
+TEST(VersionTest, NamesTheProgramAndItsVersion)
+{
+    const RenderRun run = RenderRun::Of({u"--version"_s});
+
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "wireframe-render " WIREFRAME_VERSION "\n");
+}
 
 } // namespace

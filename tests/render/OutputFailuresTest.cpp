@@ -80,7 +80,7 @@ TEST_F(OutputFailuresTest, OutputsCutOffWhileWritingAreAProblemAndLeaveNothing)
 
     RenderRun run;
     {
-        const FileSizeLimit limit(64);
+        const FileSizeLimit limit(100);
         ASSERT_TRUE(limit.IsSet());
         run = RenderRun::Of({u"--csv"_s, csv, u"-o"_s, out, model});
     }
@@ -126,8 +126,11 @@ TEST_F(OutputFailuresTest, GradebookIntoAPipe)
     ASSERT_TRUE(piped.open(ends[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
 
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(QString::fromUtf8(piped.readAll()),
-              u"file,lines,problem,matched,missing,extra\r\n"_s + model + u",3,,,,\r\n"_s);
+    const QByteArray rows = piped.readAll();
+    EXPECT_TRUE(rows.startsWith("\xEF\xBB\xBF")) << "a byte order mark";
+    EXPECT_EQ(QString::fromUtf8(rows.sliced(3)),
+              u"file,folder,lines,problem,line,column,text,matched,missing,extra,warnings\r\n"_s + model + u','
+                  + QFileInfo(model).path() + u",3,,,,,,,,\r\n"_s);
 }
 
 } // namespace

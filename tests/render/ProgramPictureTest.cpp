@@ -1,6 +1,7 @@
 #include "WindowTest.h"
 
 #include "PictureExport.h"
+#include "PngEncoding.h"
 #include "RenderRun.h"
 
 #include <QImage>
@@ -77,6 +78,18 @@ TEST_F(ProgramPictureTest, TheSheetHoldsTheThreeViewsLeftToRight)
                     == program.convertToFormat(QImage::Format_RGB32));
     }
     EXPECT_EQ(sheet.width(), 3 * user.Picture().width() + 2 * PictureExport::kSheetGap);
+}
+
+// The window's picture saved as PNG is the tool's file, byte for byte: both
+// go through EncodePng.
+TEST_F(ProgramPictureTest, ThePngOfTheWindowsPictureIsTheToolsFile)
+{
+    for (const View& view : kViews) {
+        SCOPED_TRACE(view.name.toStdString());
+        const QImage program = ProgramPicture(view.kind);
+        Rendered({u"--view"_s, view.name}, u"student-"_s + view.name + u".png"_s);
+        EXPECT_EQ(EncodePng(program), ReadBytes(Path(u"out/student-"_s + view.name + u".png"_s)));
+    }
 }
 
 // Drawn back at the picture's size, the SVG has its lines where the PNG has

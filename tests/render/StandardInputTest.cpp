@@ -85,7 +85,7 @@ TEST_F(StandardInputTest, DevStdinOnAPipeIsRefusedInsteadOfDrawnEmpty)
     const RenderRun run = RunWithInput(kModel, {u"-o"_s, Path(u"out"_s), u"/dev/stdin"_s});
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "/dev/stdin: 0 lines; problem: Cannot open file /dev/stdin.\n");
+    EXPECT_EQ(run.out, "/dev/stdin: 0 lines; problem: Cannot open file /dev/stdin (not a regular file).\n");
     EXPECT_EQ(Pictures(), QStringList{});
 }
 

@@ -37,4 +37,22 @@ TEST_F(WarningsTest, ByteOrderMarkTakesNoPlaceInTheFile)
               u"%1: 1 line\n%1:1:2: warning: zero-length segment (model line 0)\n"_s.arg(file));
 }
 
+// A file without a single line draws an empty picture as the program does,
+// but there is nothing to grade: a warning, and a problem for the exit
+// status, also among clean files.
+TEST_F(WarningsTest, AFileWithoutLinesIsAnEmptyModelAndAProblem)
+{
+    const QString good = Write(u"good.txt"_s, " 0 40 10  0  0 10  0\r\n");
+    for (const QByteArray& bytes : {QByteArray(), QByteArray(" \r\n\t\r\n"), QByteArray("\xEF\xBB\xBF")}) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        const QString file = Write(u"empty.txt"_s, bytes);
+
+        const RenderRun run = RenderRun::Of({u"-o"_s, Path(u"out"_s), good, file});
+
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(QString::fromStdString(run.out),
+                  u"%1: 1 line\n%2: 0 lines\n%2:1:1: warning: empty model\n"_s.arg(good, file));
+    }
+}
+
 } // namespace

@@ -1,0 +1,87 @@
+#include "FileCheck.h"
+
+#include "CommandError.h"
+#include "EditorFile.h"
+#include "FileReadError.h"
+#include "LocalFileName.h"
+#include "ModelChecks.h"
+#include "ModelFileList.h"
+#include "ReadFailure.h"
+#include "WireframeModel.h"
+
+#include <array>
+#include <string_view>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr std::array kViews = {RenderOptions::View::Orto, RenderOptions::View::Iso, RenderOptions::View::Dim};
+
+} // namespace
+
+FileCheck::FileCheck(const Settings& settings)
+    : settings_(settings),
+      renderer_(settings.scale),
+      exporter_(renderer_, settings.outputFolder, settings.view, settings.svg),
+      pdfExport_(settings.outputFolder, settings.view, QDate::currentDate())
+{
+    if (settings.views)
+        for (const RenderOptions::View view : kViews)
+            viewExporters_.push_back(std::make_unique<PictureExport>(renderer_, settings.outputFolder, view, false));
+}
+
+FileResult FileCheck::Load(const QString& file, WireframeModel& model)
+{
+    FileResult result;
+    result.file = LocalFileName::ForDisplay(file);
+    QByteArray bytes;
+    try {
+        bytes = RenderOptions::IsStandardInput(file) ? EditorFile::ReadDescriptor(STDIN_FILENO, file)
+                                                     : EditorFile::Read(file);
+    } catch (const FileReadError& error) {
+        result.unreadable = ReadFailure::OfFile(result.file, error);
+        return result;
+    }
+    EditorText text;
+    try {
+        text = EditorFile::Decode(bytes);
+    } catch (const CommandError&) {
+        result.unreadable = ReadFailure::TooLarge();
+        return result;
+    }
+    result.report = ReadModelText(model, std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    result.place = FindProblemInText(text.text, text.encoding, result.report);
+    return result;
+}
+
+FileResult FileCheck::Check(const ModelSource& source)
+{
+    if (source.folderProblem) {
+        FileResult result;
+        result.file = LocalFileName::ForDisplay(source.path);
+        result.folder = source.folder;
+        result.unreadable = *source.folderProblem;
+        return result;
+    }
+    WireframeModel model;
+    FileResult result = Load(source.path, model);
+    result.folder = source.folder;
+    if (result.unreadable)
+        return result;
+    result.warnings = ModelChecks::Check(model, result.report);
+    if (settings_.reference)
+        result.comparison.emplace(SegmentComparison::LinesOf(model, result.report.groupsRead), *settings_.reference);
+    const SegmentComparison* comparison = result.comparison ? &*result.comparison : nullptr;
+    const QString picture = source.PicturePath();
+    result.writeErrors = exporter_.Write(picture, model, comparison);
+    if (settings_.pdf)
+        result.writeErrors += pdfExport_.Write(source.path, picture, model, comparison);
+    for (std::size_t i = 0; i < viewExporters_.size(); ++i) {
+        // The view asked for is there already.
+        if (kViews[i] != settings_.view)
+            result.writeErrors << viewExporters_[i]->Write(picture, model, comparison);
+        result.views << PictureExport::FileName(picture, kViews[i], QStringLiteral("png"));
+    }
+    return result;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "OutputFile.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QTemporaryFile>
+
+struct FileResult;
+
+// index.html in the output folder: a report for a browser, offline and on
+// its own (no scripts, styles or fonts from elsewhere; the pictures are
+// links to the PNG files beside it). The totals at the top, then a row per
+// model file with its folder and name, its three views as small pictures
+// that link to the full ones, the lines read, the problem with its place and
+// the text there, the comparison counts and the warnings. A few lines of
+// script sort the rows by the column whose head is clicked and show only the
+// files with problems when the box is ticked; the state is kept in the
+// address (#sort=lines, #sort=lines-desc&problems), and an address with it
+// opens the report so. Light or dark as the browser's colour scheme. It is
+// written as XHTML that HTML parsers read alike, and everything that comes
+// from files and names is escaped.
+//
+// The rows go to a temporary file beside it as they come, so that a run of
+// any length holds none of them; the report takes its place, the totals
+// first, when the run is over, and only if every part was written.
+class HtmlReport {
+    Q_DECLARE_TR_FUNCTIONS(HtmlReport)
+
+public:
+    // The size of the small pictures, about a fifth of the picture.
+    static constexpr int kThumbnailWidth = 120;
+    static constexpr int kThumbnailHeight = 79;
+
+    // reference: the reference's name as shown, or empty.
+    HtmlReport(const QString& folder, const QString& reference);
+
+    // Creates the files; false when it cannot.
+    bool Open();
+    QString Path() const;
+    QString ErrorString() const;
+
+    // false when the row could not be written.
+    bool Write(const FileResult& result);
+    // Writes the report and puts it in place; false when any of it could not
+    // be written, and then no report is left.
+    bool Finish();
+
+    // Escaped for the text of an element or an attribute in quotes.
+    static QString Escaped(const QString& text);
+    // A relative link to a file below the report's folder.
+    static QString Link(const QString& relativePath);
+
+private:
+    struct Totals {
+        int files = 0;
+        int clean = 0;
+        int compared = 0;
+        int matched = 0;
+        int missing = 0;
+        int extra = 0;
+        int warnings = 0;
+    };
+
+    QString Row(const FileResult& result) const;
+    QString Head() const;
+    QString Summary() const;
+    static QString Script();
+    bool Put(const QByteArray& bytes);
+
+    OutputFile file_;
+    QString path_;
+    QString reference_;
+    QTemporaryFile rows_;
+    Totals totals_;
+    bool failed_ = false;
+};

@@ -1,0 +1,49 @@
+#include "ReadFailure.h"
+
+#include "ErrorMessage.h"
+#include "ErrorTexts.h"
+#include "FileReadError.h"
+
+#include <cerrno>
+
+QString ReadFailure::Reason(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return tr("no such file");
+    case EACCES:
+    case EPERM:
+        return tr("no permission");
+    case ELOOP:
+        return tr("too many symbolic links");
+    default:
+        break;
+    }
+    return qt_error_string(error);
+}
+
+QString ReadFailure::OfFile(const QString& shownName, const FileReadError& error)
+{
+    QString why;
+    if (error.outcome == RegularFile::Outcome::Unreadable && error.error == 0)
+        why = error.folder ? tr("a folder") : tr("not a regular file");
+    else
+        why = Reason(error.error);
+    return tr("Cannot open file %1 (%2).").arg(shownName, why);
+}
+
+QString ReadFailure::OfFolder(const QString& shownName, int error)
+{
+    return tr("Cannot search the folder %1 (%2).").arg(shownName, Reason(error));
+}
+
+QString ReadFailure::NoModelFiles()
+{
+    return tr("No model files (*.txt) in this folder.");
+}
+
+QString ReadFailure::TooLarge()
+{
+    return ErrorMessageForDisplay(QCoreApplication::translate("ErrorTexts", ErrorTexts::kTextExceedsEditorCapacity));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+class FileReadError;
+
+// Why a file or a folder could not be read, in words: the program says only
+// "Cannot open file"; a teacher with a class's files wants to know whether
+// the file is missing, a folder, or not theirs to read.
+class ReadFailure {
+    Q_DECLARE_TR_FUNCTIONS(ReadFailure)
+
+public:
+    // "Cannot open file NAME (no such file)."
+    static QString OfFile(const QString& shownName, const FileReadError& error);
+    // "Cannot search the folder NAME (no permission)." for the errno of the
+    // failed opendir.
+    static QString OfFolder(const QString& shownName, int error);
+    static QString NoModelFiles();
+    // The editor's capacity, as the program says it.
+    static QString TooLarge();
+
+private:
+    static QString Reason(int error);
+};

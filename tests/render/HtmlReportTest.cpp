@@ -1,0 +1,162 @@
+#include "ModelFolder.h"
+#include "QStringPrinter.h"
+#include "RenderRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Cell {
+    QString text;
+    QString sort;
+};
+
+struct Row {
+    QString kind;
+    QList<Cell> cells;
+    QStringList links;
+};
+
+// What a reader of the report sees: the totals, and the table's rows with
+// their cells' text and the pictures they link to. The report is XHTML, so
+// an XML reader takes it apart; every address in it must be relative.
+struct Report {
+    QMap<QString, int> totals;
+    QList<Row> rows;
+    QStringList addresses;
+    QString error;
+
+    static Report Read(const QString& path)
+    {
+        QFile file(path);
+        Report report;
+        if (!file.open(QIODevice::ReadOnly)) {
+            report.error = u"cannot read"_s;
+            return report;
+        }
+        QXmlStreamReader xml(&file);
+        Row* row = nullptr;
+        Cell* cell = nullptr;
+        QString total;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            const QStringView name = xml.name();
+            if (xml.isStartElement()) {
+                const QXmlStreamAttributes attributes = xml.attributes();
+                for (const QString& attribute : {u"href"_s, u"src"_s})
+                    if (attributes.hasAttribute(attribute))
+                        report.addresses << attributes.value(attribute).toString();
+                if (name == u"li" && attributes.value(u"id"_s).startsWith(u"total-"))
+                    total = attributes.value(u"id"_s).toString();
+                else if (name == u"data" && !total.isEmpty())
+                    report.totals[total] = attributes.value(u"value"_s).toInt();
+                else if (name == u"tr" && attributes.hasAttribute(u"data-order"_s))
+                    row = &report.rows.emplace_back(Row{attributes.value(u"class"_s).toString(), {}, {}});
+                else if (name == u"td" && row)
+                    cell = &row->cells.emplace_back(Cell{{}, attributes.value(u"data-sort"_s).toString()});
+                else if (name == u"a" && row)
+                    row->links << attributes.value(u"href"_s).toString();
+                else if ((name == u"li" || name == u"div") && cell && !cell->text.isEmpty())
+                    cell->text += u" | "_s;
+            } else if (xml.isCharacters() && cell) {
+                cell->text += xml.text();
+            } else if (xml.isEndElement()) {
+                if (name == u"td")
+                    cell = nullptr;
+                else if (name == u"tr")
+                    row = nullptr;
+                else if (name == u"li")
+                    total.clear();
+            }
+        }
+        if (xml.hasError())
+            report.error = xml.errorString();
+        return report;
+    }
+};
+
+QStringList Texts(const Row& row)
+{
+    QStringList texts;
+    for (const Cell& cell : row.cells)
+        texts << cell.text.simplified();
+    return texts;
+}
+
+class HtmlReportTest : public ModelFolder {
+protected:
+    void SetUp() override
+    {
+        for (const QString& folder : {u"ivanov"_s, u"o'neil & <co>"_s, u"petrov"_s, u"zhukov"_s})
+            ASSERT_TRUE(QDir().mkpath(Path(u"group/"_s + folder)));
+        reference = Write(u"teacher.txt"_s, " 0 40 10  0  0 10  0\r\n 1  0 10  0 20 40  0\r\n 2 20 40  0 40 10  0\r\n");
+        Write(u"group/ivanov/cube.txt"_s, " 0 40 10  0  0 10  0\r\n 1  0 10  0 20 40  0\r\n 2 20 40  0 40 10  0\r\n");
+        Write(u"group/o'neil & <co>/\"quoted\".txt"_s, " 0 40 10  0  0 10  0\r\n 1  0 10  0 20 40  0\r\n"
+                                                       " 2  1  2  3  4  5  6\r\n 3  0 10  0 40 10  0\r\n");
+        Write(u"group/petrov/cube.txt"_s, " 0 40 10  0  0 10  0\r\n 1  0 10 1.5 20 40  0\r\n");
+        Write(u"group/zhukov/empty.txt"_s, "");
+    }
+
+    QString reference;
+};
+
+TEST_F(HtmlReportTest, TotalsFirstThenARowPerFileWithItsViewsProblemCountsAndWarnings)
+{
+    const RenderRun run =
+        RenderRun::Of({u"--html"_s, u"--reference"_s, reference, u"-o"_s, Path(u"out"_s), Path(u"group"_s)});
+    ASSERT_EQ(run.status, 1) << run.err;
+
+    const Report report = Report::Read(Path(u"out/index.html"_s));
+
+    ASSERT_EQ(report.error, QString());
+    EXPECT_EQ(report.totals, (QMap<QString, int>{{u"total-files"_s, 4},
+                                                 {u"total-clean"_s, 2},
+                                                 {u"total-problems"_s, 2},
+                                                 {u"total-matched"_s, 6},
+                                                 {u"total-missing"_s, 6},
+                                                 {u"total-extra"_s, 1},
+                                                 {u"total-warnings"_s, 2}}));
+    ASSERT_EQ(report.rows.size(), 4);
+    const QString badNumbers = u"Проблема с вводом строк из 7 чисел типа Integer из исходного файла."_s;
+    EXPECT_EQ(Texts(report.rows[0]),
+              (QStringList{u"ivanov"_s, u"cube.txt"_s, u""_s, u"3"_s, u""_s, u"3"_s, u"0"_s, u"0"_s, u""_s}));
+    EXPECT_EQ(Texts(report.rows[1]),
+              (QStringList{u"o'neil & <co>"_s, u"\"quoted\".txt"_s, u""_s, u"4"_s, u""_s, u"2"_s, u"1"_s, u"1"_s,
+                           u"4:2 the same segment as at 1:2 (model lines 0 and 3)"_s}));
+    EXPECT_EQ(Texts(report.rows[2]),
+              (QStringList{u"petrov"_s, u"cube.txt"_s, u""_s, u"1"_s, badNumbers + u" | line 2, column 10: 1.5"_s,
+                           u"1"_s, u"2"_s, u"0"_s, u""_s}));
+    EXPECT_EQ(Texts(report.rows[3]), (QStringList{u"zhukov"_s, u"empty.txt"_s, u""_s, u"0"_s, u"empty model"_s, u"0"_s,
+                                                  u"3"_s, u"0"_s, u"1:1 empty model"_s}));
+    EXPECT_EQ((QStringList{report.rows[0].kind, report.rows[1].kind, report.rows[2].kind, report.rows[3].kind}),
+              (QStringList{u"clean"_s, u"clean"_s, u"problem"_s, u"problem"_s}));
+    EXPECT_EQ(report.rows[1].links, (QStringList{u"o%27neil%20%26%20%3Cco%3E/%22quoted%22-orto.png"_s,
+                                                 u"o%27neil%20%26%20%3Cco%3E/%22quoted%22-iso.png"_s,
+                                                 u"o%27neil%20%26%20%3Cco%3E/%22quoted%22-dim.png"_s}));
+    // Everything it shows is beside it.
+    ASSERT_EQ(report.addresses.size(), 4 * 3 * 2);
+    for (const QString& address : report.addresses) {
+        const QString file = QUrl::fromPercentEncoding(address.toUtf8());
+        EXPECT_TRUE(QUrl(address).isRelative()) << address.toStdString();
+        EXPECT_TRUE(QFile::exists(Path(u"out/"_s + file))) << address.toStdString();
+    }
+}
+
+TEST_F(HtmlReportTest, TheThreeViewsAreWrittenWhateverTheViewAndTheSheetBeside)
+{
+    const RenderRun run =
+        RenderRun::Of({u"--html"_s, u"--view"_s, u"all"_s, u"-o"_s, Path(u"out"_s), Path(u"group/ivanov"_s)});
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(
+        QDir(Path(u"out"_s)).entryList(QDir::Files),
+        (QStringList{u"cube-all.png"_s, u"cube-dim.png"_s, u"cube-iso.png"_s, u"cube-orto.png"_s, u"index.html"_s}));
+}
+
+} // namespace
