@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: wireframe-lab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The least Qt main window that looks like wireframe-lab's from outside: same
 // size, a menu bar and a status bar, nothing else. Start-up time and peak
 // memory of wireframe-lab are judged against this.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: wireframe-lab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Time of the picture routines on the real image: a full model of 50 lines on
 // an image the size of the main window's client area.
 #include "Color.h"

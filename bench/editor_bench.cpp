@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: wireframe-lab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading and typing in the model editor with one long line without spaces,
 // against the editor as it wrapped before (at word boundaries), in one run.
 //   editor_bench [KIB...]   default: 16 64 256 1024

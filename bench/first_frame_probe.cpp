@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: wireframe-lab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program on the current X display and watches it from outside: the
 // time from exec to the first picture put into one of its top-level windows
 // (the X DAMAGE extension reports it), and its peak resident memory then and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: wireframe-lab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Time of one picture of the model in space, the drawing that every mouse
 // event of a drag makes: a full model of 50 lines on an image the size of the
 // space window's picture, turned off the axes so that no line is a point.

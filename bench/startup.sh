@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: wireframe-lab developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up to the first shown frame and peak memory of wireframe-lab against a
 # bare Qt main window, side by side on a private Xvfb.
 #

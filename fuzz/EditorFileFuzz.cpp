@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: wireframe-lab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the editor's decoding of a file, the in-memory step
 // that EditorFile::Load takes after reading, and checks that no byte is lost
 // on the way back to disk, and that the reader's places name the lines the

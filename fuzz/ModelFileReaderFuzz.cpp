@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: wireframe-lab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the reader, ReadModelText on the bytes that
 // ReadModelFile reads from a file, and checks what every report must satisfy.
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: wireframe-lab developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # render_icon(SVG PNG SIZE): draws SVG into a SIZE x SIZE PNG at build time
 # with render-icon (packaging/render-icon.cpp), the way Qt's SVG icon engine
 # draws it, so the PNG holds the very pixels the SVG gives at that size. Call

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: wireframe-lab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build tool: renders an SVG picture into a square PNG, for the fixed-size
 // folders of the icon theme and for the program's own pictures. It draws the
 // way Qt's SVG icon engine draws an icon of that size, and checks that the PNG

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: wireframe-lab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Scale factors and the angles of the X and Y axes below the horizontal, in

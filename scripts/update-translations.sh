@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: wireframe-lab developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Brings the translation sources of wireframe-render up to date with the
 # texts in its code: new texts are added untranslated, texts gone from the
 # code are dropped. Translate them with Qt Linguist or in the file;

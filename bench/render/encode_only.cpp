@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: wireframe-lab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The encodings of the render benchmark, on the pictures wireframe-render
 // wrote: decodes every PNG in FROM and encodes each picture into memory,
 // best of RUNS runs, with QImage's default PNG encoding (as wireframe-render

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: wireframe-lab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes COUNT model files of fifty lines each, coordinates 0 to 100, laid
 // out like the demonstration file, into FOLDER.
 #include <QDir>

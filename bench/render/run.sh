@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: wireframe-lab developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # wireframe-render on a class of generated fifty-line models, in files per
 # second, side by side: with the PNG encoding it had before (QImage's default
 # RGB encoding, which took nine tenths of its time), with its own indexed

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: wireframe-lab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main of every test executable, built once for each kind of Qt
 // application a layer needs: widgets for the windows and the tool that shares
 // their look, a GUI application for pictures, Qt Core alone for the rest.

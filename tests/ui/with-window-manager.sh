@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: wireframe-lab developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a test program under a private Xvfb with Debian's openbox as the window
 # manager, for the tests that need real window stacking.
 #   with-window-manager.sh PROGRAM [ARGS...]
