@@ -86,8 +86,7 @@ int main(int argc, char* argv[])
             std::printf("%-10d %14.1f %14.1f %14s %14s\n", kib, now.loadMs, now.keyMs, "-", "-");
         } else {
             const Timing before = Measure(file, true);
-            std::printf("%-10d %14.1f %14.1f %14.1f %14.1f\n", kib, now.loadMs, now.keyMs, before.loadMs,
-                        before.keyMs);
+            std::printf("%-10d %14.1f %14.1f %14.1f %14.1f\n", kib, now.loadMs, now.keyMs, before.loadMs, before.keyMs);
         }
         std::fflush(stdout);
     }
