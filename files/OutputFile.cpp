@@ -3,13 +3,22 @@
 
 #include "OutputFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 
+#include <cstdio>
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 OutputFile::OutputFile(const QString& fileName) : file_(fileName)
 {
+}
+
+void OutputFile::WithoutWaitingForTheDisk()
+{
+    withoutSync_ = true;
 }
 
 void OutputFile::WriteInPlaceWhereTheFolderRefuses()
@@ -22,7 +31,8 @@ bool OutputFile::Open()
     failed_ = false;
     const QFileInfo target(file_.fileName());
     toDevice_ = target.exists() && !target.isFile() && !target.isDir();
-    const bool opened = toDevice_ ? OpenDevice() : file_.open(QIODevice::WriteOnly);
+    toTemporary_ = !toDevice_ && withoutSync_;
+    const bool opened = toDevice_ ? OpenDevice() : toTemporary_ ? OpenTemporary() : file_.open(QIODevice::WriteOnly);
     return opened && QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
@@ -42,8 +52,39 @@ bool OutputFile::OpenDevice()
     return true;
 }
 
+// As QSaveFile makes it, with the permissions a new file gets.
+bool OutputFile::OpenTemporary()
+{
+    static const mode_t umaskNow = [] {
+        const mode_t mask = ::umask(022);
+        ::umask(mask);
+        return mask;
+    }();
+    const QFileInfo target(file_.fileName());
+    temporary_.setFileTemplate(
+        target.dir().filePath(QStringLiteral(".") + target.fileName() + QStringLiteral(".XXXXXX")));
+    temporary_.setAutoRemove(true);
+    if (!temporary_.open())
+        return false;
+    return ::fchmod(temporary_.handle(), 0666 & ~umaskNow) == 0;
+}
+
+bool OutputFile::CommitTemporary(bool written)
+{
+    temporary_.close();
+    if (!written || temporary_.error() != QFileDevice::NoError)
+        return false;
+    if (::rename(QFile::encodeName(temporary_.fileName()).constData(), QFile::encodeName(file_.fileName()).constData())
+        != 0)
+        return false;
+    temporary_.setAutoRemove(false);
+    return true;
+}
+
 QFileDevice& OutputFile::Target()
 {
+    if (toTemporary_)
+        return temporary_;
     return toDevice_ ? static_cast<QFileDevice&>(device_) : file_;
 }
 
@@ -67,6 +108,8 @@ bool OutputFile::Commit()
         device_.close();
         return written && device_.error() == QFileDevice::NoError;
     }
+    if (toTemporary_)
+        return CommitTemporary(written);
     if (!written) {
         // Removes the temporary file now rather than when file_ goes.
         file_.cancelWriting();

@@ -7,6 +7,7 @@
 #include <QIODevice>
 #include <QSaveFile>
 #include <QString>
+#include <QTemporaryFile>
 
 // A file written in one step: what is written goes to a temporary file beside
 // it, which takes the file's place only when every byte of it reached the
@@ -28,6 +29,12 @@ public:
     // without the one-step guarantee. Before Open.
     void WriteInPlaceWhereTheFolderRefuses();
 
+    // For files that can always be made again, such as pictures: the file
+    // still takes the old one's place only when all of it was written, but
+    // is not forced to the disk first, which costs more than drawing it.
+    // Before Open.
+    void WithoutWaitingForTheDisk();
+
     // false when the file cannot be created; never waits for a FIFO's
     // reader.
     bool Open();
@@ -48,10 +55,16 @@ protected:
 
 private:
     bool OpenDevice();
+    bool OpenTemporary();
+    bool CommitTemporary(bool written);
     QFileDevice& Target();
 
     QSaveFile file_;
     QFile device_;
+    // Without waiting for the disk: the temporary file beside the target.
+    QTemporaryFile temporary_;
+    bool withoutSync_ = false;
+    bool toTemporary_ = false;
     bool toDevice_ = false;
     bool failed_ = false;
 };

@@ -18,6 +18,8 @@ bool WriteFile(const QString& path, const QByteArray& bytes)
 {
     // Every write checked before the file takes the old one's place.
     OutputFile file(path);
+    // A picture can always be drawn again.
+    file.WithoutWaitingForTheDisk();
     return file.Open() && file.write(bytes) == bytes.size() && file.Commit();
 }
 
