@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <functional>
@@ -92,6 +93,25 @@ TEST_F(PictureFileTest, AWriteThatFailsHalfWayKeepsTheOldFile)
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadBytes(path), "old");
     EXPECT_EQ(Entries(), QStringList{u"picture.png"_s});
+}
+
+// Put in place without waiting for the disk, through a temporary file of its
+// own: the picture gets a new file's permissions, and nothing else stays.
+TEST_F(PictureFileTest, APictureReplacesTheOldOneWithANewFilesPermissions)
+{
+    const QString path = Path(u"picture.png"_s);
+    WriteBytes(path, "old");
+    QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const mode_t mask = ::umask(022);
+
+    const bool written = PictureFile::WritePng(SomePicture(), path);
+
+    ::umask(mask);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), SomePicture());
+    EXPECT_TRUE(QFile(path).permissions().testFlag(QFileDevice::ReadOther));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{u"picture.png"_s});
 }
 
 TEST_F(PictureFileTest, PngKeepsEveryPixel)
