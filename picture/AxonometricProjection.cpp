@@ -50,12 +50,7 @@ std::string AxonometricProjection::Title() const
 
 void AxonometricProjection::DrawAxes(DrawingSurface& surface) const
 {
-    const ScreenPoint origin = Project(0, {0, 0, 0});
-    for (ModelPoint axisEnd : {ModelPoint{100, 0, 0}, ModelPoint{0, 100, 0}, ModelPoint{0, 0, 100}}) {
-        const ScreenPoint end = Project(0, axisEnd);
-        surface.MoveTo(end.x, end.y);
-        surface.LineTo(origin.x, origin.y);
-    }
+    DrawAxesToOrigin(surface, *this);
 }
 
 int AxonometricProjection::ViewCount() const

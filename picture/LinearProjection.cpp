@@ -39,14 +39,7 @@ std::string LinearProjection::Title() const
 
 void LinearProjection::DrawAxes(DrawingSurface& surface) const
 {
-    const ScreenPoint origin = Project(0, {0, 0, 0});
-    for (ModelPoint axisEnd : {ModelPoint{100, 0, 0}, ModelPoint{0, 100, 0}, ModelPoint{0, 0, 100}}) {
-        const ScreenPoint end = Project(0, axisEnd);
-        if (end == origin)
-            continue;
-        surface.MoveTo(end.x, end.y);
-        surface.LineTo(origin.x, origin.y);
-    }
+    DrawAxesToOrigin(surface, *this);
 }
 
 int LinearProjection::ViewCount() const

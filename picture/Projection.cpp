@@ -4,6 +4,7 @@
 #include "Projection.h"
 
 #include "AxonometricProjection.h"
+#include "DrawingSurface.h"
 #include "OrthogonalProjection.h"
 #include "ViewKind.h"
 #include "WireframeModel.h"
@@ -22,4 +23,16 @@ std::unique_ptr<Projection> MakeProjection(const WireframeModel& model)
         return std::make_unique<AxonometricProjection>("Dimetry", kDimetricParams, model.originX, model.originY);
     }
     return nullptr;
+}
+
+void DrawAxesToOrigin(DrawingSurface& surface, const Projection& projection)
+{
+    const ScreenPoint origin = projection.Project(0, {0, 0, 0});
+    for (ModelPoint axisEnd : {ModelPoint{100, 0, 0}, ModelPoint{0, 100, 0}, ModelPoint{0, 0, 100}}) {
+        const ScreenPoint end = projection.Project(0, axisEnd);
+        if (end == origin)
+            continue;
+        surface.MoveTo(end.x, end.y);
+        surface.LineTo(origin.x, origin.y);
+    }
 }

@@ -34,3 +34,7 @@ public:
 // The projection for the model's viewKind and origin; null when viewKind
 // names no kind, and then nothing is drawn.
 std::unique_ptr<Projection> MakeProjection(const WireframeModel& model);
+
+// The axes of a one-view projection: each from its end at 100 units to the
+// origin. An axis seen end on has no length and is left out.
+void DrawAxesToOrigin(DrawingSurface& surface, const Projection& projection);
