@@ -19,6 +19,9 @@ inline const QColor kGreen(0, 128, 0);
 inline const QColor kRed(255, 0, 0);
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top);
+// A label that is never shown but holds its text for the commands: left at
+// its default size, since fitting it lays out the text at start-up for nothing.
+QLabel* AddHiddenLabel(QWidget* parent, const char* name, const QString& text, int left, int top);
 void SetTextColor(QWidget* widget, const QColor& color);
 void SetBold(QWidget* widget);
 // A raised panel with the window's background, for `widget` to fill.

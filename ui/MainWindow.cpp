@@ -282,7 +282,7 @@ void MainWindow::updateFocusOrder()
 
 void MainWindow::createHiddenControls()
 {
-    using FormControls::AddLabel;
+    using FormControls::AddHiddenLabel;
 
     auto* loadButton = new QPushButton(QStringLiteral("BitBtn3 Загрузить коор динаты из файла "), area_);
     loadButton->setObjectName(QStringLiteral("BitBtn3"));
@@ -290,13 +290,11 @@ void MainWindow::createHiddenControls()
     loadButton->hide();
     connectCommand(loadButton, &QPushButton::clicked, &MainWindow::loadStep);
 
-    fileNameLabel_ = AddLabel(area_, "Label13", QStringLiteral("noname.txt"), 288, 376);
-    QLabel* label10 = AddLabel(area_, "Label10", QStringLiteral("Имя файла:"), 208, 376);
-    viewKindLabel_ = AddLabel(area_, "Label11", QStringLiteral("Тип изображения 0"), 424, 56);
-    scanResultLabel_ = AddLabel(area_, "Label14", QStringLiteral("Label14"), 424, 336);
-    QLabel* label15 = AddLabel(area_, "Label15", QStringLiteral("Label15Число вводенных чисел в строке"), 200, 336);
-    for (QLabel* label : {fileNameLabel_, label10, viewKindLabel_, scanResultLabel_, label15})
-        label->hide();
+    fileNameLabel_ = AddHiddenLabel(area_, "Label13", QStringLiteral("noname.txt"), 288, 376);
+    AddHiddenLabel(area_, "Label10", QStringLiteral("Имя файла:"), 208, 376);
+    viewKindLabel_ = AddHiddenLabel(area_, "Label11", QStringLiteral("Тип изображения 0"), 424, 56);
+    scanResultLabel_ = AddHiddenLabel(area_, "Label14", QStringLiteral("Label14"), 424, 336);
+    AddHiddenLabel(area_, "Label15", QStringLiteral("Label15Число вводенных чисел в строке"), 200, 336);
 }
 
 void MainWindow::createStatusBar()
