@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -32,6 +33,20 @@ inline constexpr const char* kTextExceedsEditorCapacity = QT_TRANSLATE_NOOP("Err
 inline std::string NotAValidInteger(const QString& text)
 {
     return QStringLiteral("'%1' is not a valid integer value").arg(text).toStdString();
+}
+
+// The window's plugin for printing and SVG (OutputPlugin) is missing or
+// cannot be loaded; the window itself goes on without it.
+inline std::string PluginNotFound(const QString& fileName, const QStringList& folders)
+{
+    return QStringLiteral("Печать и SVG недоступны: модуль %1 не найден в %2")
+        .arg(fileName, folders.join(QStringLiteral(", ")))
+        .toStdString();
+}
+
+inline std::string PluginNotLoaded(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Печать и SVG недоступны: модуль %1 не загружается: %2").arg(path, reason).toStdString();
 }
 
 } // namespace ErrorTexts

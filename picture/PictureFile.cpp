@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 namespace PictureFile {
 
@@ -28,25 +27,6 @@ bool WritePng(const QImage& image, const QString& path)
     // The one PNG encoding of the window and wireframe-render.
     const QByteArray png = EncodePng(image);
     return !png.isEmpty() && WriteFile(path, png);
-}
-
-bool WriteSvg(const QString& path, QSize size, const QString& title, const std::function<void(QPainter&)>& paint)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(title);
-    // Written in millimetres; at 96 dots per inch a viewer shows one pixel
-    // of the picture as one CSS pixel.
-    generator.setResolution(96);
-    QPainter painter;
-    if (!painter.begin(&generator))
-        return false;
-    paint(painter);
-    return painter.end() && WriteFile(path, buffer.data());
 }
 
 bool WritePdf(const QString& path, const QString& title, const std::vector<PrintedPage::Content>& pages)

@@ -15,7 +15,8 @@
 class QImage;
 class QPainter;
 
-// Pictures written to files, by the window and by wireframe-render alike.
+// Pictures written to files, by the window and by wireframe-render alike
+// (SVG in SvgFile).
 // Each file is made in memory and then written whole: a file that cannot be
 // written is never left half written, and one that was there stays as it was.
 // Every function returns false when the file could not be written.
@@ -27,9 +28,6 @@ bool WriteFile(const QString& path, const QByteArray& bytes);
 
 // The image as PNG, its pixels exactly.
 bool WritePng(const QImage& image, const QString& path);
-
-// What paint draws onto a canvas of this size, one unit to a pixel, as SVG.
-bool WriteSvg(const QString& path, QSize size, const QString& title, const std::function<void(QPainter&)>& paint);
 
 // A PDF with one printed page for each content, in order.
 bool WritePdf(const QString& path, const QString& title, const std::vector<PrintedPage::Content>& pages);

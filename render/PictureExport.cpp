@@ -8,6 +8,7 @@
 #include "PictureFile.h"
 #include "PictureRenderer.h"
 #include "StudentPicture.h"
+#include "SvgFile.h"
 #include "SvgSurface.h"
 #include "WireframeModel.h"
 
@@ -112,7 +113,7 @@ bool PictureExport::WriteSvg(const QString& path, const QString& title, const Wi
     const std::vector<ViewKind> views = ViewsOf(view_);
     const QSize picture = renderer_.Size();
     const QSize canvas = CanvasSize(picture, int(views.size()));
-    return PictureFile::WriteSvg(path, canvas, title, [&](QPainter& painter) {
+    return SvgFile::Write(path, canvas, title, [&](QPainter& painter) {
         painter.fillRect(QRect(QPoint(0, 0), canvas), kSheetGapColor);
         for (int i = 0; i < int(views.size()); ++i) {
             painter.save();

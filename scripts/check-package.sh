@@ -85,6 +85,10 @@ for size in 16 22 24 32 48 64 128 256; do
   expect_entry -rw-r--r-- "usr/share/icons/hicolor/${size}x${size}/apps/wireframe-lab.png"
 done
 expect_entry -rw-r--r-- usr/share/wireframe-lab/demo1.txt
+# Printing and SVG for the window, loaded when first asked for.
+multiarch="$(dpkg-architecture -qDEB_HOST_MULTIARCH)"
+plugin="usr/lib/$multiarch/wireframe-lab/libwireframe-lab-output.so"
+expect_entry -rw-r--r-- "$plugin"
 expect_entry -rw-r--r-- usr/share/doc/wireframe-lab/copyright
 
 [ "$(dpkg-deb --field "$DEB" Package)" = wireframe-lab ] || fail "wrong package name"
@@ -98,7 +102,7 @@ expect_relation() {
     grep -qxF -- "$package" <<<"$names" || fail "$field lacks $package: $value"
   done
 }
-expect_relation Depends libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libc6 libstdc++6
+expect_relation Depends libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6 libc6 libstdc++6
 expect_relation Recommends fonts-liberation2 qt6-translations-l10n
 
 mkdir "$TMP/root"
@@ -112,13 +116,17 @@ version="$(dpkg-deb --field "$DEB" Version)"
 
 # Debian's hardening flags: position-independent, read-only relocations
 # bound at start, fortified functions where the compiler could use them.
-for program in wireframe-lab wireframe-render; do
-  readelf -d "$bin/$program" >"$TMP/dynamic"
-  readelf -lW "$bin/$program" >"$TMP/segments"
-  grep -q 'FLAGS_1.*PIE' "$TMP/dynamic" || fail "$program is not built as PIE"
+for program in usr/bin/wireframe-lab usr/bin/wireframe-render "$plugin"; do
+  readelf -d "$TMP/root/$program" >"$TMP/dynamic"
+  readelf -lW "$TMP/root/$program" >"$TMP/segments"
+  case "$program" in
+    *.so) ;;
+    *) grep -q 'FLAGS_1.*PIE' "$TMP/dynamic" || fail "$program is not built as PIE" ;;
+  esac
   grep -qE 'BIND_NOW|FLAGS.*NOW' "$TMP/dynamic" || fail "$program is not linked with -z now"
   grep -q GNU_RELRO "$TMP/segments" || fail "$program is not linked with -z relro"
 done
+"$ROOT/tests/app/startup-libraries.sh" "$bin/wireframe-lab" || fail "the packaged program maps printing or SVG at start"
 commands=("$TREE"/obj-*/compile_commands.json)
 [ -f "${commands[0]}" ] || fail "the package build left no compile_commands.json"
 for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong; do

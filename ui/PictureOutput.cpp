@@ -7,6 +7,7 @@
 #include "DrawingArea.h"
 #include "DrawingAreaLook.h"
 #include "ErrorTexts.h"
+#include "OutputPlugin.h"
 #include "PictureFile.h"
 #include "SvgSurface.h"
 #include "UserDialogs.h"
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
-#include <QPrinter>
 
 namespace {
 
@@ -77,13 +77,14 @@ bool PictureOutput::write(const QString& path) const
     const QString title = QFileInfo(fileName_()).fileName();
     if (suffix == u"svg") {
         const QSize size = area_.size();
-        return PictureFile::WriteSvg(path, size, title, [&](QPainter& painter) {
+        const QByteArray svg = OutputPlugin::Get().Svg(size, title, [&](QPainter& painter) {
             // The background the screen shows before anything is drawn.
             painter.fillRect(QRect(QPoint(0, 0), size), DrawingAreaLook::Background());
             SvgSurface surface(painter, size.width(), size.height(), DrawingAreaLook::Font(),
                                DrawingAreaLook::Background(), DrawingAreaLook::Text());
             area_.DrawAgain(surface);
         });
+        return !svg.isEmpty() && PictureFile::WriteFile(path, svg);
     }
     if (suffix == u"pdf")
         return PictureFile::WritePdf(path, title, {page()});
@@ -99,16 +100,10 @@ PrintedPage::Content PictureOutput::page() const
 
 void PictureOutput::print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(PrintedPage::Layout());
-    printer.setDocName(QFileInfo(fileName_()).fileName());
-    if (!dialogs_.SetUpPrinter(window(), printer))
-        return;
-    const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw CommandError(ErrorTexts::CannotCreateFile(where));
-    PrintedPage::PaintOn(painter, printer.pageLayout(), page());
-    if (!painter.end())
-        throw CommandError(ErrorTexts::CannotCreateFile(where));
+    const OutputPlugin::PrintJob job = OutputPlugin::Get().Print(
+        PrintedPage::Layout(), QFileInfo(fileName_()).fileName(),
+        [this](QPrinter& printer) { return dialogs_.SetUpPrinter(window(), printer); },
+        [this](QPainter& painter, const QPageLayout& layout) { PrintedPage::PaintOn(painter, layout, page()); });
+    if (job.chosen && !job.printed)
+        throw CommandError(ErrorTexts::CannotCreateFile(job.where));
 }

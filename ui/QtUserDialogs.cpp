@@ -3,12 +3,12 @@
 
 #include "QtUserDialogs.h"
 
+#include "OutputPlugin.h"
 #include "ProgramFont.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -141,10 +141,5 @@ std::optional<QString> QtUserDialogs::ChooseFileToSave(QWidget* parent, const Fi
 
 bool QtUserDialogs::SetUpPrinter(QWidget* parent, QPrinter& printer)
 {
-    QPrintDialog dialog(&printer, parent);
-    dialog.setObjectName(QStringLiteral("PrintDialog1"));
-    // One page: nothing to choose but the printer, its paper and the copies.
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize
-                      | QAbstractPrintDialog::PrintCollateCopies);
-    return dialog.exec() == QDialog::Accepted;
+    return OutputPlugin::Get().RunPrintDialog(parent, printer);
 }

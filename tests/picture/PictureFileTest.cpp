@@ -6,6 +6,7 @@
 #include "FileBytes.h"
 #include "PdfTools.h"
 #include "QStringPrinter.h"
+#include "SvgFile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -58,7 +59,7 @@ PrintedPage::Content Page(const QString& caption)
 // Each way of writing a picture, into a file of the name.
 const std::pair<const char*, std::function<bool(const QString&)>> kWriters[] = {
     {"png", [](const QString& path) { return PictureFile::WritePng(SomePicture(), path); }},
-    {"svg", [](const QString& path) { return PictureFile::WriteSvg(path, QSize(32, 16), u"t"_s, [](QPainter&) {}); }},
+    {"svg", [](const QString& path) { return SvgFile::Write(path, QSize(32, 16), u"t"_s, [](QPainter&) {}); }},
     {"pdf", [](const QString& path) { return PictureFile::WritePdf(path, u"t"_s, {Page(u"a.txt"_s)}); }},
 };
 
@@ -126,7 +127,7 @@ TEST_F(PictureFileTest, PngKeepsEveryPixel)
 TEST_F(PictureFileTest, SvgHasTheCanvasAndWhatWasPainted)
 {
     const QString path = Path(u"picture.svg"_s);
-    ASSERT_TRUE(PictureFile::WriteSvg(path, QSize(632, 416), u"student"_s, [](QPainter& painter) {
+    ASSERT_TRUE(SvgFile::Write(path, QSize(632, 416), u"student"_s, [](QPainter& painter) {
         painter.setPen(QPen(Qt::red, 1));
         painter.drawLine(QLineF(300.5, 200.5, 500.5, 200.5));
     }));
