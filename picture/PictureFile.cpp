@@ -19,7 +19,7 @@ bool WriteFile(const QString& path, const QByteArray& bytes)
     OutputFile file(path);
     // A picture can always be drawn again.
     file.WithoutWaitingForTheDisk();
-    return file.Open() && file.write(bytes) == bytes.size() && file.Commit();
+    return !bytes.isEmpty() && file.Open() && file.write(bytes) == bytes.size() && file.Commit();
 }
 
 bool WritePng(const QImage& image, const QString& path)

@@ -23,7 +23,8 @@ class QPainter;
 namespace PictureFile {
 
 // Writes the bytes through a temporary file that replaces the file only when
-// everything is written.
+// everything is written; nothing at all (a picture that could not be made,
+// such as an empty SvgFile::Render) is not written either.
 bool WriteFile(const QString& path, const QByteArray& bytes);
 
 // The image as PNG, its pixels exactly.

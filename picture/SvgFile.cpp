@@ -3,8 +3,6 @@
 
 #include "SvgFile.h"
 
-#include "PictureFile.h"
-
 #include <QBuffer>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -30,12 +28,6 @@ QByteArray Render(QSize size, const QString& title, const std::function<void(QPa
     if (!painter.end())
         return {};
     return buffer.data();
-}
-
-bool Write(const QString& path, QSize size, const QString& title, const std::function<void(QPainter&)>& paint)
-{
-    const QByteArray svg = Render(size, title, paint);
-    return !svg.isEmpty() && PictureFile::WriteFile(path, svg);
 }
 
 } // namespace SvgFile

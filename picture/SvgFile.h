@@ -11,16 +11,14 @@
 
 class QPainter;
 
-// Pictures as SVG, by wireframe-render and, through its output plugin, the
-// window. Apart from PictureFile so that only what writes SVG needs Qt's SVG
-// module: the window's start-up maps no SVG library.
+// Pictures as SVG, for wireframe-render and, through its output plugin, the
+// window. Apart from PictureFile, and using nothing else of the program, so
+// that only what makes SVG needs Qt's SVG module: the window's start-up maps
+// no SVG library, and the plugin holds this alone.
 namespace SvgFile {
 
 // What paint draws onto a canvas of this size, one unit to a pixel, as SVG;
-// empty if it cannot be made.
+// empty if it cannot be made. PictureFile::WriteFile writes it.
 QByteArray Render(QSize size, const QString& title, const std::function<void(QPainter&)>& paint);
-// The same written to path as PictureFile writes a file; false if it could
-// not be made or written.
-bool Write(const QString& path, QSize size, const QString& title, const std::function<void(QPainter&)>& paint);
 
 } // namespace SvgFile

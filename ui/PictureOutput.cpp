@@ -77,14 +77,13 @@ bool PictureOutput::write(const QString& path) const
     const QString title = QFileInfo(fileName_()).fileName();
     if (suffix == u"svg") {
         const QSize size = area_.size();
-        const QByteArray svg = OutputPlugin::Get().Svg(size, title, [&](QPainter& painter) {
+        return PictureFile::WriteFile(path, OutputPlugin::Get().Svg(size, title, [&](QPainter& painter) {
             // The background the screen shows before anything is drawn.
             painter.fillRect(QRect(QPoint(0, 0), size), DrawingAreaLook::Background());
             SvgSurface surface(painter, size.width(), size.height(), DrawingAreaLook::Font(),
                                DrawingAreaLook::Background(), DrawingAreaLook::Text());
             area_.DrawAgain(surface);
-        });
-        return !svg.isEmpty() && PictureFile::WriteFile(path, svg);
+        }));
     }
     if (suffix == u"pdf")
         return PictureFile::WritePdf(path, title, {page()});

@@ -59,7 +59,10 @@ PrintedPage::Content Page(const QString& caption)
 // Each way of writing a picture, into a file of the name.
 const std::pair<const char*, std::function<bool(const QString&)>> kWriters[] = {
     {"png", [](const QString& path) { return PictureFile::WritePng(SomePicture(), path); }},
-    {"svg", [](const QString& path) { return SvgFile::Write(path, QSize(32, 16), u"t"_s, [](QPainter&) {}); }},
+    {"svg",
+     [](const QString& path) {
+         return PictureFile::WriteFile(path, SvgFile::Render(QSize(32, 16), u"t"_s, [](QPainter&) {}));
+     }},
     {"pdf", [](const QString& path) { return PictureFile::WritePdf(path, u"t"_s, {Page(u"a.txt"_s)}); }},
 };
 
@@ -127,10 +130,10 @@ TEST_F(PictureFileTest, PngKeepsEveryPixel)
 TEST_F(PictureFileTest, SvgHasTheCanvasAndWhatWasPainted)
 {
     const QString path = Path(u"picture.svg"_s);
-    ASSERT_TRUE(SvgFile::Write(path, QSize(632, 416), u"student"_s, [](QPainter& painter) {
-        painter.setPen(QPen(Qt::red, 1));
-        painter.drawLine(QLineF(300.5, 200.5, 500.5, 200.5));
-    }));
+    ASSERT_TRUE(PictureFile::WriteFile(path, SvgFile::Render(QSize(632, 416), u"student"_s, [](QPainter& painter) {
+                                           painter.setPen(QPen(Qt::red, 1));
+                                           painter.drawLine(QLineF(300.5, 200.5, 500.5, 200.5));
+                                       })));
     const QString svg = QString::fromUtf8(ReadBytes(path));
     EXPECT_TRUE(svg.contains(u"viewBox=\"0 0 632 416\""_s)) << svg.toStdString();
     EXPECT_TRUE(svg.contains(u"<title>student</title>"_s)) << svg.toStdString();
