@@ -39,14 +39,19 @@ inline std::string NotAValidInteger(const QString& text)
 // cannot be loaded; the window itself goes on without it.
 inline std::string PluginNotFound(const QString& fileName, const QStringList& folders)
 {
+    QStringList shown;
+    for (const QString& folder : folders)
+        shown << LocalFileName::ForDisplay(folder);
     return QStringLiteral("Печать и SVG недоступны: модуль %1 не найден в %2")
-        .arg(fileName, folders.join(QStringLiteral(", ")))
+        .arg(fileName, shown.join(QStringLiteral(", ")))
         .toStdString();
 }
 
 inline std::string PluginNotLoaded(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Печать и SVG недоступны: модуль %1 не загружается: %2").arg(path, reason).toStdString();
+    return QStringLiteral("Печать и SVG недоступны: модуль %1 не загружается: %2")
+        .arg(LocalFileName::ForDisplay(path), reason)
+        .toStdString();
 }
 
 } // namespace ErrorTexts

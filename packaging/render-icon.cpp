@@ -55,7 +55,7 @@ QImage ReadRgba(const QString& fileName, int size)
 int main(int argc, char* argv[])
 {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s INPUT.svg OUTPUT.png SIZE\n", argv[0]);
+        std::fprintf(stderr, "usage: %s INPUT.svg OUTPUT.png|OUTPUT.rgba SIZE\n", argv[0]);
         return 2;
     }
     bool sizeOk = false;

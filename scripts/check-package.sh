@@ -126,7 +126,14 @@ for program in usr/bin/wireframe-lab usr/bin/wireframe-render "$plugin"; do
   grep -qE 'BIND_NOW|FLAGS.*NOW' "$TMP/dynamic" || fail "$program is not linked with -z now"
   grep -q GNU_RELRO "$TMP/segments" || fail "$program is not linked with -z relro"
 done
-"$ROOT/tests/app/startup-libraries.sh" "$bin/wireframe-lab" || fail "the packaged program maps printing or SVG at start"
+readelf -d "$bin/wireframe-lab" | grep -qE '\((NEEDED)\).*libQt6(PrintSupport|Svg)\.' &&
+  fail "the packaged program links Qt's printing or SVG library, which its plugin brings"
+# The folder the program looks in for its plugin, from its own folder: a
+# QStringLiteral, so UTF-16 in the machine's byte order.
+plugin_folder="$({ strings -a -e l "$bin/wireframe-lab"; strings -a -e b "$bin/wireframe-lab"; } |
+  grep -xE '(\.\./)+[^ ]*/wireframe-lab' | head -n 1)"
+[ -f "$bin/$plugin_folder/libwireframe-lab-output.so" ] ||
+  fail "the packaged program looks for its plugin in ${plugin_folder:-no folder} beside usr/bin, where it is not"
 commands=("$TREE"/obj-*/compile_commands.json)
 [ -f "${commands[0]}" ] || fail "the package build left no compile_commands.json"
 for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong; do

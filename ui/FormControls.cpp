@@ -8,20 +8,28 @@
 
 namespace FormControls {
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top)
+namespace {
+
+QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& text, int left, int top)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->move(left, top);
+    return label;
+}
+
+} // namespace
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top)
+{
+    QLabel* label = PlaceLabel(parent, name, text, left, top);
     label->adjustSize();
     return label;
 }
 
 QLabel* AddHiddenLabel(QWidget* parent, const char* name, const QString& text, int left, int top)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->move(left, top);
+    QLabel* label = PlaceLabel(parent, name, text, left, top);
     label->hide();
     return label;
 }

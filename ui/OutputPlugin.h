@@ -17,8 +17,8 @@ class QPrinter;
 class QWidget;
 
 // What the window asks of Qt's printing and SVG modules. They come with this
-// plugin (output/), loaded when a picture is first printed or saved as SVG,
-// so that start-up maps neither library.
+// plugin (output/), loaded when a picture is first printed or saved as SVG:
+// the program links neither library, and start-up loads no printing.
 class OutputPlugin {
 public:
     // What became of a print job: whether a printer was chosen, and then

@@ -99,6 +99,17 @@ TEST_F(PictureFileTest, AWriteThatFailsHalfWayKeepsTheOldFile)
     EXPECT_EQ(Entries(), QStringList{u"picture.png"_s});
 }
 
+// A picture that could not be made, such as an SVG whose painting failed,
+// never empties the file it would have replaced.
+TEST_F(PictureFileTest, NothingMadeIsNotWrittenAndKeepsTheOldFile)
+{
+    const QString path = Path(u"picture.svg"_s);
+    WriteBytes(path, "old");
+    EXPECT_FALSE(PictureFile::WriteFile(path, QByteArray()));
+    EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_EQ(Entries(), QStringList{u"picture.svg"_s});
+}
+
 // Put in place without waiting for the disk, through a temporary file of its
 // own: the picture gets a new file's permissions, and nothing else stays.
 TEST_F(PictureFileTest, APictureReplacesTheOldOneWithANewFilesPermissions)

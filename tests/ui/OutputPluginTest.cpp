@@ -7,6 +7,7 @@
 #include "FileBytes.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -31,6 +32,8 @@ std::string LoadError(const QStringList& folders)
 
 TEST(OutputPlugin, ComesFromTheProgramsPluginFolderAndDrawsSvg)
 {
+    EXPECT_EQ(&OutputPlugin::LoadFrom({QFileInfo(QStringLiteral(WIREFRAME_OUTPUT_PLUGIN_PATH)).path()}),
+              &OutputPlugin::Get());
     const QByteArray svg = OutputPlugin::Get().Svg(
         QSize(40, 20), u"cube.txt"_s, [](QPainter& painter) { painter.drawLine(QLineF(1.5, 1.5, 30.5, 1.5)); });
     EXPECT_TRUE(svg.contains("<title>cube.txt</title>")) << svg.toStdString();
@@ -48,8 +51,10 @@ TEST(OutputPlugin, AMissingOrBrokenPluginIsReportedWithWhereItWasLookedFor)
 
     EXPECT_EQ(LoadError({empty.path()}),
               (u"Печать и SVG недоступны: модуль "_s + fileName + u" не найден в "_s + empty.path()).toStdString());
-    // The first folder that holds the file is the one used.
-    const std::string error = LoadError({empty.path(), broken.path()});
+    // The first folder that holds the file is the one used, even with the
+    // program's own plugin in a folder after it.
+    const QString programsFolder = QFileInfo(QStringLiteral(WIREFRAME_OUTPUT_PLUGIN_PATH)).path();
+    const std::string error = LoadError({empty.path(), broken.path(), programsFolder});
     EXPECT_EQ(
         error.rfind((u"Печать и SVG недоступны: модуль "_s + brokenFile + u" не загружается: "_s).toStdString(), 0), 0u)
         << error;
