@@ -7,9 +7,11 @@
 #include "WindowTest.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -163,6 +165,21 @@ TEST_F(MainWindowTest, DropDownMenusUseTheWindowFont)
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->font(), form->font()) << name;
     }
+}
+
+// The view list is made editable with the window's font as the
+// application's for a moment; afterwards everything has the font it had.
+TEST(MainWindowFonts, BuildingTheWindowLeavesTheApplicationFontAsItWas)
+{
+    const QFont applicationFont = QApplication::font();
+    ScriptedDialogs dialogs;
+    MainWindow window(dialogs);
+    EXPECT_EQ(QApplication::font(), applicationFont);
+    EXPECT_NE(window.font(), applicationFont);
+    auto* list = window.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->lineEdit()->font(), window.font());
+    EXPECT_EQ(list->view()->font(), window.font());
 }
 
 TEST_F(MainWindowTest, ControlsCarryTheirLabelsForAScreenReader)
