@@ -20,7 +20,6 @@ int RunApplication(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("wireframe-lab"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.wireframe_lab.WireframeLab"));
-    QApplication::setWindowIcon(ProgramIcon(QStringLiteral("wireframe-lab")));
 
     // Qt's own dialogs and buttons speak Russian like the rest of the program.
     QTranslator qtTranslator;
@@ -32,6 +31,10 @@ int RunApplication(int argc, char* argv[])
     try {
         MainWindow window(dialogs);
         window.show();
+        // Given to the window once it is up, the icon goes to X once; given
+        // before, Qt converts and sends it as it creates the window and again
+        // after.
+        QApplication::setWindowIcon(ProgramIcon(QStringLiteral("wireframe-lab")));
         return QApplication::exec();
     } catch (const std::exception& error) {
         ReportError(dialogs, nullptr, QString::fromStdString(error.what()));
