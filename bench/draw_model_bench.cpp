@@ -3,6 +3,7 @@
 
 // Time of the picture routines on the real image: a full model of 50 lines on
 // an image the size of the main window's client area.
+#include "BenchSupport.h"
 #include "Color.h"
 #include "PictureRoutines.h"
 #include "ProgramFont.h"
@@ -15,28 +16,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-
 namespace {
 
 constexpr int kImageWidth = 632;
 constexpr int kImageHeight = 434;
 
-// Fifty lines spread over the 0..100 range the debugger offers, the same
-// every run.
 WireframeModel FullModel(int viewKind)
 {
-    WireframeModel model;
-    std::uint32_t seed = 12345;
-    auto next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<std::int32_t>((seed >> 16) % 101);
-    };
-    for (int i = 0; i < WireframeModel::kCapacity; ++i)
-        model.SetLine(i, {next(), next(), next(), next(), next(), next()});
-    model.lineCount = WireframeModel::kCapacity;
+    WireframeModel model = BenchSupport::FullModel();
     model.viewKind = viewKind;
-    model.currentLine = 7;
     return model;
 }
 
@@ -47,28 +35,7 @@ struct Picture {
                           QGuiApplication::palette().color(QPalette::WindowText)};
 
     Picture() { ClearPicture(surface); }
-
-    bool Shows(Color color) const
-    {
-        const QRgb wanted = qRgb(color.r, color.g, color.b);
-        for (int y = 0; y < image.height(); ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            for (int x = 0; x < image.width(); ++x)
-                if ((row[x] & 0xffffff) == (wanted & 0xffffff))
-                    return true;
-        }
-        return false;
-    }
 };
-
-// A benchmark that draws nothing measures nothing: stop it with a message.
-bool Check(benchmark::State& state, const Picture& picture, Color color)
-{
-    if (picture.Shows(color))
-        return true;
-    state.SkipWithError("nothing of the expected colour was drawn");
-    return false;
-}
 
 void BM_DrawModel(benchmark::State& state)
 {
@@ -78,7 +45,7 @@ void BM_DrawModel(benchmark::State& state)
         DrawModel(picture.surface, model, kLineColor);
         benchmark::ClobberMemory();
     }
-    Check(state, picture, kLineColor);
+    BenchSupport::ExpectDrawn(state, picture.image, kLineColor);
 }
 
 // What "show all" does to the picture.
@@ -91,7 +58,7 @@ void BM_ClearPictureAndDrawModel(benchmark::State& state)
         DrawModel(picture.surface, model, kLineColor);
         benchmark::ClobberMemory();
     }
-    Check(state, picture, kLineColor);
+    BenchSupport::ExpectDrawn(state, picture.image, kLineColor);
 }
 
 void BM_DrawSelectedLine(benchmark::State& state)
@@ -103,7 +70,7 @@ void BM_DrawSelectedLine(benchmark::State& state)
         DrawSelectedLine(picture.surface, model, model.currentLine, kSelectedLineColor);
         benchmark::ClobberMemory();
     }
-    Check(state, picture, kSelectedLineColor);
+    BenchSupport::ExpectDrawn(state, picture.image, kSelectedLineColor);
 }
 
 // view: 0 orthogonal, 1 isometric, 2 dimetric.
@@ -115,14 +82,7 @@ BENCHMARK(BM_DrawSelectedLine)->ArgName("view")->DenseRange(0, 2)->Unit(benchmar
 
 int main(int argc, char** argv)
 {
-    // Drawing into an image needs fonts but no screen.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchSupport::DrawWithoutAScreen();
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchSupport::RunBenchmarks(argc, argv);
 }

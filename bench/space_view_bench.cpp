@@ -4,6 +4,7 @@
 // Time of one picture of the model in space, the drawing that every mouse
 // event of a drag makes: a full model of 50 lines on an image the size of the
 // space window's picture, turned off the axes so that no line is a point.
+#include "BenchSupport.h"
 #include "DrawingAreaLook.h"
 #include "ModelTurn.h"
 #include "SpacePicture.h"
@@ -16,29 +17,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-
 namespace {
 
 // The picture's size in the window as it opens, 480 x 400.
 constexpr int kImageWidth = 472;
 constexpr int kImageHeight = 362;
 
-// Fifty lines spread over the 0..100 range the debugger offers, the same
-// every run.
-WireframeModel FullModel()
-{
-    WireframeModel model;
-    std::uint32_t seed = 12345;
-    auto next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<std::int32_t>((seed >> 16) % 101);
-    };
-    for (int i = 0; i < WireframeModel::kCapacity; ++i)
-        model.SetLine(i, {next(), next(), next(), next(), next(), next()});
-    model.currentLine = 7;
-    return model;
-}
+using BenchSupport::FullModel;
 
 ModelTurn Turned()
 {
@@ -46,18 +31,6 @@ ModelTurn Turned()
     turn.Turn(30);
     turn.Tilt(20);
     return turn;
-}
-
-bool Shows(benchmark::State& state, const QImage& image, Color color)
-{
-    const QRgb wanted = qRgb(color.r, color.g, color.b);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == wanted)
-                return true;
-    // A benchmark that draws nothing measures nothing.
-    state.SkipWithError("nothing of the expected colour was drawn");
-    return false;
 }
 
 // The picture routine alone, one picture.
@@ -71,7 +44,7 @@ void BM_DrawSpacePicture(benchmark::State& state)
         DrawSpacePicture(surface, model, turn);
         benchmark::ClobberMemory();
     }
-    Shows(state, image, kSelectedLineColor);
+    BenchSupport::ExpectDrawn(state, image, kSelectedLineColor);
 }
 
 // The whole answer to one mouse event of a drag: the turn, the picture and
@@ -96,7 +69,7 @@ void BM_DragOnePixel(benchmark::State& state)
         QApplication::sendEvent(&view, &move);
         benchmark::ClobberMemory();
     }
-    Shows(state, view.Image(), stereo ? kRightEyeColor : kSelectedLineColor);
+    BenchSupport::ExpectDrawn(state, view.Image(), stereo ? kRightEyeColor : kSelectedLineColor);
 }
 
 BENCHMARK(BM_DrawSpacePicture)->Unit(benchmark::kMicrosecond);
@@ -106,14 +79,7 @@ BENCHMARK(BM_DragOnePixel)->ArgName("stereo")->DenseRange(0, 1)->Unit(benchmark:
 
 int main(int argc, char** argv)
 {
-    // Drawing into an image needs fonts but no screen.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchSupport::DrawWithoutAScreen();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchSupport::RunBenchmarks(argc, argv);
 }

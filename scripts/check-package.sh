@@ -126,8 +126,8 @@ for program in usr/bin/wireframe-lab usr/bin/wireframe-render "$plugin"; do
   grep -qE 'BIND_NOW|FLAGS.*NOW' "$TMP/dynamic" || fail "$program is not linked with -z now"
   grep -q GNU_RELRO "$TMP/segments" || fail "$program is not linked with -z relro"
 done
-readelf -d "$bin/wireframe-lab" | grep -qE '\((NEEDED)\).*libQt6(PrintSupport|Svg)\.' &&
-  fail "the packaged program links Qt's printing or SVG library, which its plugin brings"
+"$ROOT/tests/app/startup-libraries.sh" "$bin/wireframe-lab" ||
+  fail "the packaged program links Qt's printing or SVG library, or loads printing at start"
 # The folder the program looks in for its plugin, from its own folder: a
 # QStringLiteral, so UTF-16 in the machine's byte order.
 plugin_folder="$({ strings -a -e l "$bin/wireframe-lab"; strings -a -e b "$bin/wireframe-lab"; } |
