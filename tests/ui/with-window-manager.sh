@@ -3,27 +3,32 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Runs a test program under a private Xvfb with Debian's openbox as the window
-# manager, for the tests that need real window stacking.
-#   with-window-manager.sh PROGRAM [ARGS...]
-# Exits 77 (skipped) where Xvfb, openbox or xprop is missing.
+# manager, for the tests that need real window stacking, placement or keys.
+#   [SCREEN=WIDTHxHEIGHT] with-window-manager.sh PROGRAM [ARGS...]
+# SCREEN is the screen's size (default 1024x768). Exits 77 (skipped) where
+# Xvfb, openbox or xprop is missing.
 set -euo pipefail
 for tool in Xvfb openbox xprop; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
-# A display number of our own: the first one without a lock file.
-display=90
-while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+screen="${SCREEN:-1024x768}"
+work="$(mktemp -d)"
+xvfb=""
 openbox_pid=""
 cleanup() {
   [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   wait 2>/dev/null || true
+  rm -rf "$work"
 }
 trap cleanup EXIT
-export DISPLAY=":$display"
-for _ in $(seq 50); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
+# Xvfb picks a free display itself and writes its number once it listens, so
+# tests started side by side never race for one.
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
 openbox --sm-disable >/dev/null 2>&1 &
 openbox_pid=$!
 for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
