@@ -37,6 +37,12 @@ public:
         failed = true;
         return false;
     }
+    Answer AskYesNoCancel(QWidget*, const QString&, const QString& question) override
+    {
+        std::fprintf(stderr, "take-screenshot: the window asked \"%s\"\n", qPrintable(question));
+        failed = true;
+        return Answer::Cancel;
+    }
     std::optional<QString> ChooseFileToOpen(QWidget*, const FileDialogOptions&) override
     {
         failed = true;

@@ -5,13 +5,14 @@
 
 #include "UserDialogs.h"
 
-// What the file dialogs for model files offer: text files first, then all.
-inline const FileDialogOptions& ModelFileDialog()
+// What the file dialogs for model files offer: text files first, then all;
+// under the dialog's own caption unless a title is given.
+inline FileDialogOptions ModelFileDialog(const QString& title = {})
 {
-    static const FileDialogOptions options = {
+    return {
         {QStringLiteral("текстовый файл (txt) (*.txt)"), QStringLiteral("все файлы (*)")},
         QStringLiteral("txt"),
         QStringLiteral("*.txt"),
+        title,
     };
-    return options;
 }

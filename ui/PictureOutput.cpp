@@ -65,7 +65,7 @@ void PictureOutput::savePicture()
     // The picture is offered beside the model file, under its name.
     const QFileInfo modelFile(fileName_());
     const FileDialogOptions options{kPictureFilters, QStringLiteral("png"),
-                                    modelFile.dir().filePath(modelFile.completeBaseName() + QStringLiteral(".png"))};
+                                    modelFile.dir().filePath(modelFile.completeBaseName() + QStringLiteral(".png")), {}};
     const std::optional<QString> chosen = dialogs_.ChooseFileToSave(window(), options);
     if (chosen && !write(*chosen))
         throw CommandError(ErrorTexts::CannotCreateFile(*chosen));

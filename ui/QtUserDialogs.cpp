@@ -84,6 +84,8 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogOptions& o
     const bool opening = mode == QFileDialog::AcceptOpen;
     QFileDialog dialog(parent);
     dialog.setObjectName(opening ? QStringLiteral("OpenDialog1") : QStringLiteral("SaveDialog1"));
+    if (!options.title.isEmpty())
+        dialog.setWindowTitle(options.title);
     dialog.setAcceptMode(mode);
     // A name that does not exist is the caller's to report, as for any file
     // that cannot be read.
@@ -127,6 +129,27 @@ bool QtUserDialogs::AskYesNo(QWidget* parent, const QString& title, const QStrin
     box.setDefaultButton(QMessageBox::No);
     UseProgramFont(box);
     return box.exec() == QMessageBox::Yes;
+}
+
+Answer QtUserDialogs::AskYesNoCancel(QWidget* parent, const QString& title, const QString& question)
+{
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    parent);
+    box.setObjectName(QStringLiteral("SaveChangesQuestion"));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    UseProgramFont(box);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
 }
 
 std::optional<QString> QtUserDialogs::ChooseFileToOpen(QWidget* parent, const FileDialogOptions& options)

@@ -13,6 +13,9 @@ class QWidget;
 
 enum class MessageIcon { None, Error, Warning, Information };
 
+// The answer to a question with the buttons Да, Нет and Отмена.
+enum class Answer { Yes, No, Cancel };
+
 struct FileDialogOptions {
     // Qt name filters, e.g. "все файлы (*)"; the first one is preselected.
     QStringList nameFilters;
@@ -20,6 +23,8 @@ struct FileDialogOptions {
     // filter has no suffix of its own ("*"); with "*.svg" chosen it gets svg.
     QString defaultSuffix;
     QString initialName;
+    // The dialog's caption; empty for the dialog's own.
+    QString title;
 };
 
 // Every modal question the program asks goes through here, so tests can
@@ -33,6 +38,9 @@ public:
                              const QString& details) = 0;
     // A question with the buttons Да and Нет; true for Да.
     virtual bool AskYesNo(QWidget* parent, const QString& title, const QString& question) = 0;
+    // A question with the buttons Да, Нет and Отмена; closing the box is
+    // Отмена.
+    virtual Answer AskYesNoCancel(QWidget* parent, const QString& title, const QString& question) = 0;
     // The chosen path, or nothing when the user cancels.
     virtual std::optional<QString> ChooseFileToOpen(QWidget* parent, const FileDialogOptions& options) = 0;
     // Replacing an existing file is not asked about.

@@ -35,6 +35,10 @@ public:
     std::vector<Message> questions;
     // One answer per question, in order; nothing left means Нет.
     std::deque<bool> yesNoAnswers;
+    // The questions with Отмена, and one answer each; nothing left means
+    // Отмена.
+    std::vector<Message> threeWayQuestions;
+    std::deque<Answer> threeWayAnswers;
     // The page each print dialog was shown with.
     std::vector<QPageLayout> printDialogs;
     // One answer per print dialog, in order: the PDF file the printer is to
@@ -56,6 +60,17 @@ public:
         if (!yesNoAnswers.empty()) {
             answer = yesNoAnswers.front();
             yesNoAnswers.pop_front();
+        }
+        return answer;
+    }
+
+    Answer AskYesNoCancel(QWidget*, const QString& title, const QString& question) override
+    {
+        threeWayQuestions.push_back({title, question, MessageIcon::None, {}});
+        Answer answer = Answer::Cancel;
+        if (!threeWayAnswers.empty()) {
+            answer = threeWayAnswers.front();
+            threeWayAnswers.pop_front();
         }
         return answer;
     }

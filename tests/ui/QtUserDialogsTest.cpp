@@ -69,6 +69,31 @@ TEST(QtUserDialogs, QuestionOffersДаAndНетAndDefaultsToНет)
     }
 }
 
+TEST(QtUserDialogs, SaveChangesQuestionOffersДаНетAndОтмена)
+{
+    QtUserDialogs dialogs;
+    const std::pair<QMessageBox::StandardButton, Answer> cases[] = {
+        {QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}, {QMessageBox::Cancel, Answer::Cancel}};
+    for (const auto& [press, answer] : cases) {
+        QString title, text, yes, no, cancel;
+        WhenTheBoxIsUp(
+            [&](QMessageBox& box) {
+                title = box.windowTitle();
+                text = box.text();
+                yes = box.button(QMessageBox::Yes)->text();
+                no = box.button(QMessageBox::No)->text();
+                cancel = box.button(QMessageBox::Cancel)->text();
+            },
+            press);
+        EXPECT_EQ(dialogs.AskYesNoCancel(nullptr, u"Лаб.раб.№1"_s, u"Сохранить изменения в файле a.txt?"_s), answer);
+        EXPECT_EQ(title, u"Лаб.раб.№1"_s);
+        EXPECT_EQ(text, u"Сохранить изменения в файле a.txt?"_s);
+        EXPECT_EQ(yes, u"Да"_s);
+        EXPECT_EQ(no, u"Нет"_s);
+        EXPECT_EQ(cancel, u"Отмена"_s);
+    }
+}
+
 // A name typed without a suffix gets the one of the chosen filter, or the
 // default suffix where that filter takes every name.
 TEST(QtUserDialogs, SavedNameWithoutSuffixGetsTheChosenFilters)
@@ -104,7 +129,7 @@ TEST(QtUserDialogs, SavedNameWithoutSuffixGetsTheChosenFilters)
             name->setText(c.typed);
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         });
-        const auto saved = dialogs.ChooseFileToSave(nullptr, {c.filters, c.defaultSuffix, folder.filePath(u"x"_s)});
+        const auto saved = dialogs.ChooseFileToSave(nullptr, {c.filters, c.defaultSuffix, folder.filePath(u"x"_s), {}});
         ASSERT_TRUE(saved.has_value());
         EXPECT_EQ(*saved, folder.filePath(c.saved));
     }
