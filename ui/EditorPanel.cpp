@@ -24,6 +24,7 @@ EditorPanel::EditorPanel(QWidget* parent) : QFrame(parent)
     // would freeze the window.
     editor_->setWordWrapMode(QTextOption::WrapAnywhere);
     editor_->installEventFilter(this);
+    connect(editor_->document(), &QTextDocument::contentsChanged, this, &EditorPanel::compareWithFileText);
 }
 
 // Tab types a tab into the model; Ctrl+Tab leaves the editor, as in Qt's
@@ -54,6 +55,23 @@ void EditorPanel::clear()
 {
     editor_->clear();
     encoding_ = TextEncoding::Utf8;
+}
+
+void EditorPanel::setFileText(const QString& text)
+{
+    fileText_ = text;
+    compareWithFileText();
+}
+
+// Typing a character and deleting it again leaves nothing unsaved. Most edits
+// change the length, which tells without building the text.
+void EditorPanel::compareWithFileText()
+{
+    const bool unsaved = editor_->document()->characterCount() - 1 != fileText_.size() || text() != fileText_;
+    if (unsaved == unsaved_)
+        return;
+    unsaved_ = unsaved;
+    emit unsavedChangesChanged(unsaved_);
 }
 
 void EditorPanel::setText(const QString& text)
@@ -90,11 +108,18 @@ QString EditorPanel::text() const
 void EditorPanel::fillFromFile(const QString& fileName)
 {
     const EditorText loaded = EditorFile::Load(fileName);
+    // Set first, so that the text coming in is no change; then as the editor
+    // holds it.
+    fileText_ = loaded.text;
     editor_->setPlainText(loaded.text);
     encoding_ = loaded.encoding;
+    setFileText(text());
 }
 
+// A save that fails leaves the text unsaved.
 void EditorPanel::writeToFile(const QString& fileName)
 {
-    encoding_ = EditorFile::Save(fileName, text(), encoding_);
+    const QString saved = text();
+    encoding_ = EditorFile::Save(fileName, saved, encoding_);
+    setFileText(saved);
 }

@@ -14,16 +14,21 @@ class QPlainTextEdit;
 struct ModelFileReport;
 
 // The model file's editor (Panel2 with Memo1). It remembers the encoding
-// its text came in, so that saving writes the file back alike.
+// its text came in, so that saving writes the file back alike, and the text
+// it last loaded or saved, so that it knows when the student has changes that
+// a reload would throw away.
 class EditorPanel : public QFrame {
     Q_OBJECT
 
 public:
     explicit EditorPanel(QWidget* parent);
 
+    // The text differs from what was last loaded from or saved to a file.
+    bool hasUnsavedChanges() const { return unsaved_; }
+
     // Empties the editor; the next save writes UTF-8.
     void clear();
-    // Shows the text as a new UTF-8 text.
+    // Shows the text as a new UTF-8 text, not yet in any file.
     void setText(const QString& text);
 
     // Where the reader's problem lies in the editor's text, read from the file
@@ -39,12 +44,20 @@ public:
     // The controls that take the keyboard focus, in the order Tab visits them.
     QList<QWidget*> focusOrder() const;
 
+signals:
+    void unsavedChangesChanged(bool unsaved);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QString text() const;
+    void setFileText(const QString& text);
+    void compareWithFileText();
 
     QPlainTextEdit* editor_ = nullptr; // Memo1
     TextEncoding encoding_ = TextEncoding::Utf8;
+    // The text as it was last loaded or saved.
+    QString fileText_;
+    bool unsaved_ = false;
 };

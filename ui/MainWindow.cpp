@@ -250,6 +250,7 @@ EditorPanel& MainWindow::editor()
         // Over the debugger, as in the form: the newest widget is on top.
         editorPanel_ = new EditorPanel(area_);
         editorPanel_->hide();
+        connect(editorPanel_, &EditorPanel::unsavedChangesChanged, this, &MainWindow::showUnsavedChanges);
         updateFocusOrder();
     }
     return *editorPanel_;
@@ -309,6 +310,13 @@ void MainWindow::createStatusBar()
     // Sunken, so the bar stands apart from the drawing area above it.
     statusText_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     bar->addPermanentWidget(statusText_, 1);
+    // A section of its own at the right end, there only while the editor has
+    // unsaved changes.
+    unsavedText_ = new QLabel(QStringLiteral("Изменён"), bar);
+    unsavedText_->setObjectName(QStringLiteral("StatusBar1Unsaved"));
+    unsavedText_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    unsavedText_->hide();
+    bar->addPermanentWidget(unsavedText_);
 }
 
 void MainWindow::placeOnScreen()
@@ -353,6 +361,13 @@ void MainWindow::reportError(const QString& text)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // A save that fails keeps the window open with the text.
+    bool close = false;
+    runCommand([&] { close = offerToSaveChanges(); });
+    if (!close) {
+        event->ignore();
+        return;
+    }
     // Closing the main window ends the program, whatever else is open.
     event->accept();
     QApplication::quit();
@@ -360,6 +375,29 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 // ---------------------------------------------------------------------------
 // Shared helpers
+
+bool MainWindow::offerToSaveChanges()
+{
+    if (!editorPanel_ || !editorPanel_->hasUnsavedChanges())
+        return true;
+    const QString question =
+        QStringLiteral("Сохранить изменения в файле %1?").arg(LocalFileName::ForDisplay(FileNameText()));
+    switch (dialogs_.AskYesNoCancel(this, kApplicationTitle, question)) {
+    case Answer::Yes:
+        saveFile();
+        return true;
+    case Answer::No:
+        return true;
+    case Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void MainWindow::showUnsavedChanges(bool unsaved)
+{
+    unsavedText_->setVisible(unsaved);
+}
 
 void MainWindow::selectLineZero()
 {
@@ -478,7 +516,11 @@ void MainWindow::loadStep()
     scanResultLabel_->setText(QString::number(report.lastScanResult));
     // The message says where the mistake is; the editor then shows it.
     const std::optional<ProblemInText> mistake = editor().findProblem(report);
-    ShowReaderMessages(dialogs_, this, report, mistake ? mistake->Description() : QString());
+    // The editor selects the mistake and takes the keyboard: the fix is
+    // typed there, and counts once it is saved.
+    const QString details =
+        mistake ? mistake->Description() + QStringLiteral("\nИсправьте число и сохраните файл (Ctrl+S).") : QString();
+    ShowReaderMessages(dialogs_, this, report, details);
     if (mistake)
         editor().showProblem(*mistake);
     selectLineZero();
@@ -486,6 +528,8 @@ void MainWindow::loadStep()
 
 void MainWindow::newFile()
 {
+    if (!offerToSaveChanges())
+        return;
     // A model typed and saved without a name lives in noname.txt.
     const QFileInfo existing(QString::fromLatin1(kDefaultFileName));
     if (existing.isFile() && existing.size() > 0
@@ -500,6 +544,9 @@ void MainWindow::newFile()
 
 void MainWindow::openFile()
 {
+    // Even a cancelled dialog reloads the current file.
+    if (!offerToSaveChanges())
+        return;
     if (const auto chosen = dialogs_.ChooseFileToOpen(this, ModelFileDialog())) {
         // Read first: a file that cannot be loaded changes neither the name
         // nor the editor, so a later save cannot write over it.
@@ -527,6 +574,12 @@ void MainWindow::saveFileAs()
 
 void MainWindow::showAllLines()
 {
+    if (offerToSaveChanges())
+        showAllLinesOfFile();
+}
+
+void MainWindow::showAllLinesOfFile()
+{
     eraseAll();
     loadStep();
     showAll();
@@ -537,6 +590,9 @@ void MainWindow::showAllLines()
 
 void MainWindow::runDemo()
 {
+    // Asked once, before the demonstration text replaces the student's.
+    if (!offerToSaveChanges())
+        return;
     model_.currentLine = 0;
     if (debuggerPanel_)
         debuggerPanel_->selectLine(0);
@@ -545,7 +601,7 @@ void MainWindow::runDemo()
     showFileName();
     toggleDebugger();
     toggleEditor();
-    showAllLines();
+    showAllLinesOfFile();
     selectLineZero();
 }
 

@@ -97,6 +97,12 @@ private:
     void updateFocusOrder();
 
     // Helpers the commands share
+    // Before a command replaces the editor's text: asks whether to save the
+    // changes the student has not saved; false when the student cancels.
+    bool offerToSaveChanges();
+    void showUnsavedChanges(bool unsaved);
+    // Show all lines without the question: erase, load, show all.
+    void showAllLinesOfFile();
     void selectLineZero();
     void refreshLineBoxes(int lineIndex);
     void showFileName();
@@ -142,4 +148,5 @@ private:
     QLabel* fileNameLabel_ = nullptr;    // Label13
     QLabel* scanResultLabel_ = nullptr;  // Label14
     PathLabel* statusText_ = nullptr;
+    QLabel* unsavedText_ = nullptr; // "Изменён"
 };

@@ -145,15 +145,18 @@ TEST_F(FileCommandsTest, NewTypeSaveAndShowAllLinesDrawsTheFileNamedNoname)
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(FileCommandsTest, ShowAllLinesDropsUnsavedTyping)
+// Answered Нет, the question before it changes nothing of the command.
+TEST_F(FileCommandsTest, ShowAllLinesAnsweredНетDropsUnsavedTyping)
 {
     user.Choose("N2");
     user.TypeInEditor(kLine0);
     user.Choose("N4");
     user.TypeInEditor(u"\n"_s + kLine1);
+    dialogs.threeWayAnswers.push_back(Answer::No);
 
     user.Choose("N9");
 
+    EXPECT_EQ(dialogs.threeWayQuestions.size(), 1u);
     EXPECT_EQ(user.Editor()->toPlainText(), kLine0);
     EXPECT_EQ(form->model().Xk[1], 0);
     EXPECT_EQ(user.Pixel(kLine0InPlan.x(), kLine0InPlan.y()), kRed);
@@ -185,6 +188,7 @@ TEST_F(FileCommandsTest, OpenThenCancelReloadsTheCurrentFile)
     user.TypeInEditor(u"\n"_s + kLine1);
     TypeIntoBox(1, u"77"_s);
     ASSERT_EQ(form->model().Xn[0], 77);
+    dialogs.threeWayAnswers.push_back(Answer::No);
 
     user.Choose("N3");
 
@@ -220,6 +224,7 @@ TEST_P(NewQuestionTest, AsksBeforeEmptyingAModelSavedAsNoname)
     WriteBytes(path, kLine0.toUtf8());
     OpenScripted(path);
     user.TypeInEditor(u"\n"_s + kLine1);
+    dialogs.threeWayAnswers.push_back(Answer::No);
 
     user.Choose("N2");
 
@@ -421,6 +426,9 @@ TEST_F(FileCommandsTest, Windows1251BytesSurviveOpenAndSave)
 
 namespace {
 
+// The last line of a message that selects the mistake.
+const QString kFixIt = u"\nИсправьте число и сохраните файл (Ctrl+S)."_s;
+
 struct MistakeCase {
     const char* label;
     QByteArray file;
@@ -465,12 +473,12 @@ TEST_P(MistakeTest, EditorSelectsTheOffendingTextAfterTheMessage)
 INSTANTIATE_TEST_SUITE_P(
     Problems, MistakeTest,
     ::testing::Values(MistakeCase{"NotAWholeNumber", "0 1 2 3 4 5 6\r\n1 1 2 3 4 5 6\r\n2 1 2 3 1.5 5 6\r\n", u"1.5"_s,
-                                  u"Строка 3, позиция 9: «1.5»"_s},
+                                  u"Строка 3, позиция 9: «1.5»"_s + kFixIt},
                       MistakeCase{"GroupBreaksOff", "0 1 2 3 4 5 6\r\n1 1 2", u"1 1 2"_s,
-                                  u"Строка 2, позиция 1: «1 1 2»"_s},
+                                  u"Строка 2, позиция 1: «1 1 2»"_s + kFixIt},
                       // Far down the file, so the editor must scroll to it.
                       MistakeCase{"AfterTheFiftiethGroup", NumberedGroups(50) + "77 1 2 3 4 5 6\r\n", u"7"_s,
-                                  u"Строка 51, позиция 1: «7»"_s},
+                                  u"Строка 51, позиция 1: «7»"_s + kFixIt},
                       MistakeCase{"TooLargeForTheEditor", QByteArray(1024 * 1024 + 1, ' '), {}, {}}),
     [](const auto& param) { return std::string(param.param.label); });
 
@@ -510,6 +518,7 @@ TEST_F(FileCommandsTest, AFifoAsNonameOrChosenInOpenIsReportedWithoutWaiting)
     ASSERT_TRUE(Fifo::Make(fifo));
     user.OpenEditor();
     user.TypeInEditor(kLine0);
+    dialogs.threeWayAnswers = {Answer::No, Answer::No};
 
     EXPECT_TRUE(ReturnsWithoutWaitingOn(fifo, [&] { user.Choose("N9"); }));
     ExpectOnlyMessage(kApplicationTitle, CannotOpen(u"noname.txt"_s), MessageIcon::Error);
