@@ -23,12 +23,14 @@ EditorPanel::EditorPanel(QWidget* parent) : QFrame(parent)
     // that grows with the square of its length; a model typed on one line
     // would freeze the window.
     editor_->setWordWrapMode(QTextOption::WrapAnywhere);
+    // White space between numbers is any white space: Tab leaves the editor
+    // like any other control, instead of typing a tab into the model.
+    editor_->setTabChangesFocus(true);
     editor_->installEventFilter(this);
     connect(editor_->document(), &QTextDocument::contentsChanged, this, &EditorPanel::compareWithFileText);
 }
 
-// Tab types a tab into the model; Ctrl+Tab leaves the editor, as in Qt's
-// other text editors' dialogs.
+// Ctrl+Tab leaves the editor too, as in the text editors of Qt's dialogs.
 bool EditorPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == editor_ && event->type() == QEvent::KeyPress) {

@@ -17,6 +17,7 @@
 #include "ModelFileDialog.h"
 #include "ModelFileReader.h"
 #include "PathLabel.h"
+#include "PhysicalKeyShortcut.h"
 #include "PictureOutput.h"
 #include "PictureRoutines.h"
 #include "ProgramFont.h"
@@ -53,9 +54,6 @@ const QStringList kDemonstrationText = {
     QStringLiteral(" 2 20 40  0 40 10  0"), QStringLiteral(" 3 40 10  0 20 20 40"),
     QStringLiteral(" 4  0 10  0 20 20 40"), QStringLiteral(" 5 20 40  0 20 20 40"),
 };
-
-// Qt names a letter key by its upper-case letter: "Ч".
-constexpr int kCyrillicCheKey = 0x0427;
 
 QString FileNameText()
 {
@@ -125,9 +123,12 @@ void MainWindow::createActions()
     saveAsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 
     exitAction_ = addAction("N7", QStringLiteral("Выход"), nullptr);
-    // The same key with a Russian layout, where it types "ч".
-    exitAction_->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_X), QKeySequence(Qt::ALT | kCyrillicCheKey)});
+    // One shortcut: with a second one for the key's Russian letter, Qt finds
+    // both for the Russian layout (it also tries the Latin letter of the same
+    // key) and runs neither.
+    exitAction_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
     exitAction_->setShortcutContext(Qt::ApplicationShortcut);
+    new PhysicalKeyShortcut(*exitAction_, PhysicalKeyShortcut::kXKey);
     connect(exitAction_, &QAction::triggered, this, &QWidget::close);
 
     showAllLinesAction_ = addAction("N9", QStringLiteral("Все линии"), &MainWindow::showAllLines);

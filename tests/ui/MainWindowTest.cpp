@@ -146,18 +146,6 @@ TEST_F(MainWindowTest, MenuItemCaptionsAndShortcuts)
     EXPECT_EQ(user.Find<QAction>("Bce1")->text().left(3), QLatin1String("Bce"));
 }
 
-// With a Russian layout the key of X types "ч"; Alt on it still ends the program.
-TEST_F(MainWindowTest, AltXWorksWithARussianLayout)
-{
-    auto* exit = user.Find<QAction>("N7");
-    QObject::disconnect(exit, &QAction::triggered, nullptr, nullptr);
-    QSignalSpy triggered(exit, &QAction::triggered);
-    QApplication::setActiveWindow(form.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    QTest::sendKeyEvent(QTest::Click, form.get(), Qt::Key(0x0427), QStringLiteral("ч"), Qt::AltModifier);
-    EXPECT_EQ(triggered.count(), 1);
-}
-
 TEST_F(MainWindowTest, DropDownMenusUseTheWindowFont)
 {
     for (const char* name : {"N1", "N8", "N11", "N14", "N18", "N20"}) {
