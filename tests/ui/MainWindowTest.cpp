@@ -202,15 +202,8 @@ TEST_F(MainWindowTest, TabRunsFromTheViewListThroughEditorSelectorBoxesAndButton
     for (int i = 0; i < expected.size(); ++i) {
         QWidget* focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr);
-        if (focused == user.Editor()) {
-            // Tab in the editor types a tab; Ctrl+Tab moves on.
-            QTest::keyClick(focused, Qt::Key_Tab);
-            EXPECT_EQ(user.Editor()->toPlainText(), QStringLiteral("\t"));
-            EXPECT_EQ(QApplication::focusWidget(), focused);
-            QTest::keyClick(focused, Qt::Key_Tab, Qt::ControlModifier);
-        } else {
-            QTest::keyClick(focused, Qt::Key_Tab);
-        }
+        // The editor too: a model has no use for tab characters.
+        QTest::keyClick(focused, Qt::Key_Tab);
         QWidget* next = QApplication::focusWidget();
         // A spin box or a list gives the focus to its text field.
         while (next && next->objectName().isEmpty())
@@ -218,6 +211,7 @@ TEST_F(MainWindowTest, TabRunsFromTheViewListThroughEditorSelectorBoxesAndButton
         visited << (next ? next->objectName() : QStringLiteral("<none>"));
     }
     EXPECT_EQ(visited, expected);
+    EXPECT_EQ(user.Editor()->toPlainText(), QString());
 }
 
 struct ToolCase {
