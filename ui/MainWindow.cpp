@@ -11,6 +11,7 @@
 #include "DrawingAreaLook.h"
 #include "EditorPanel.h"
 #include "FormControls.h"
+#include "GuideWindow.h"
 #include "Icons.h"
 #include "IntegerConversion.h"
 #include "LocalFileName.h"
@@ -165,9 +166,13 @@ void MainWindow::createActions()
     englishAction_ = addAction("English1", QStringLiteral("English"), nullptr);
     englishAction_->setEnabled(false);
 
+    guideAction_ = addAction("Guide", QStringLiteral("Руководство"), &MainWindow::showGuide);
+    guideAction_->setShortcut(QKeySequence(Qt::Key_F1));
+    // Also from the windows the guide talks about.
+    guideAction_->setShortcutContext(Qt::ApplicationShortcut);
+
     aboutAction_ = addAction("N21", QStringLiteral("О программе"), &MainWindow::showAbout);
     aboutAction_->setIcon(ProgramIcon(QStringLiteral("about")));
-    aboutAction_->setShortcut(QKeySequence(Qt::Key_F1));
 
     aboutAuthorAction_ = addAction("N22", QStringLiteral("Об авторе"), &MainWindow::showAboutAuthor);
 
@@ -206,7 +211,7 @@ void MainWindow::createMenus()
     options->addActions({russianAction_, englishAction_});
 
     QMenu* info = addMenu("N20", QStringLiteral("Сведения"));
-    info->addActions({aboutAction_, aboutAuthorAction_});
+    info->addActions({guideAction_, aboutAction_, aboutAuthorAction_});
 }
 
 void MainWindow::createPanels()
@@ -604,6 +609,13 @@ void MainWindow::runDemo()
     toggleEditor();
     showAllLinesOfFile();
     selectLineZero();
+}
+
+void MainWindow::showGuide()
+{
+    if (!guideWindow_)
+        guideWindow_ = new GuideWindow(this);
+    guideWindow_->ShowInFront();
 }
 
 void MainWindow::showAbout()

@@ -15,6 +15,7 @@ class AboutWindow;
 class AuthorWindow;
 class DebuggerPanel;
 class DrawingArea;
+class GuideWindow;
 class EditorPanel;
 class QAction;
 class QActionGroup;
@@ -71,7 +72,8 @@ private slots:
     void showAllLines(); // N9
 
     // Demo and information windows
-    void runDemo();         // SpeedButton7
+    void runDemo(); // SpeedButton7
+    void showGuide();
     void showAbout();       // N21
     void showAboutAuthor(); // N22
     void showSpaceView();
@@ -122,6 +124,7 @@ private:
     AboutWindow* aboutWindow_ = nullptr;   // Form2
     AuthorWindow* authorWindow_ = nullptr; // Form3
     SpaceWindow* spaceWindow_ = nullptr;
+    GuideWindow* guideWindow_ = nullptr;
 
     QAction* newAction_ = nullptr;          // N2
     QAction* openAction_ = nullptr;         // N3
@@ -136,8 +139,9 @@ private:
     QAction* editorAction_ = nullptr;       // Bce1
     std::array<QAction*, 3> viewActions_{}; // N15..N17
     QActionGroup* viewGroup_ = nullptr;
-    QAction* russianAction_ = nullptr;     // N19
-    QAction* englishAction_ = nullptr;     // English1
+    QAction* russianAction_ = nullptr; // N19
+    QAction* englishAction_ = nullptr; // English1
+    QAction* guideAction_ = nullptr;
     QAction* aboutAction_ = nullptr;       // N21
     QAction* aboutAuthorAction_ = nullptr; // N22
 

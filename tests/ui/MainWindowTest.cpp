@@ -72,7 +72,7 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrder)
         {"N11", "Редактировать", {"N13", "Bce1"}},
         {"N14", "Виды", {"N15", "N16", "N17"}},
         {"N18", "Опции", {"N19", "English1"}},
-        {"N20", "Сведения", {"N21", "N22"}},
+        {"N20", "Сведения", {"Guide", "N21", "N22"}},
     };
     auto* bar = user.Find<QMenuBar>("MainMenu1");
     ASSERT_NE(bar, nullptr);
@@ -121,7 +121,8 @@ TEST_F(MainWindowTest, MenuItemCaptionsAndShortcuts)
         {"N17", "Диметрические проекции", {}},
         {"N19", "Русский вариант", {}},
         {"English1", "English", {}},
-        {"N21", "О программе", QKeySequence(Qt::Key_F1)},
+        {"Guide", "Руководство", QKeySequence(Qt::Key_F1)},
+        {"N21", "О программе", {}},
         {"N22", "Об авторе", {}},
     };
     QApplication::setActiveWindow(form.get());

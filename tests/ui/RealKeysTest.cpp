@@ -90,4 +90,16 @@ TEST_F(RealKeysTest, TabAndShiftTabLeaveTheEditorAndCtrlTabStillDoes)
     }
 }
 
+TEST_F(RealKeysTest, F1OpensTheGuide)
+{
+    ASSERT_TRUE(XKeyboard::SetLayouts(u"us,ru"_s));
+    ASSERT_TRUE(XKeyboard::Press(u"F1"_s));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto* guide = form->findChild<QWidget*>(u"GuideWindow"_s);
+            return guide && guide->isVisible();
+        },
+        3000));
+}
+
 } // namespace
