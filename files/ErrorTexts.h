@@ -30,6 +30,15 @@ inline std::string CannotCreateFile(const QString& fileName)
 // wireframe-render translates it (the context "ErrorTexts").
 inline constexpr const char* kTextExceedsEditorCapacity = QT_TRANSLATE_NOOP("ErrorTexts", "Text exceeds memo capacity");
 
+// The Russian words of the commands that came after the old program's, with
+// the reason (SystemReason).
+inline std::string CouldNotOpenFile(const QString& fileName, const QString& reason)
+{
+    return QStringLiteral("Не удалось открыть файл %1: %2")
+        .arg(LocalFileName::ForDisplay(fileName), reason)
+        .toStdString();
+}
+
 inline std::string NotAValidInteger(const QString& text)
 {
     return QStringLiteral("'%1' is not a valid integer value").arg(text).toStdString();

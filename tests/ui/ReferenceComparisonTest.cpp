@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -119,32 +121,93 @@ INSTANTIATE_TEST_SUITE_P(Models, ReferenceComparisonTest,
 
 class ReferenceProblemTest : public WindowTest {};
 
-TEST_F(ReferenceProblemTest, AReferenceWithABadNumberIsReportedWithItsNameAndPlace)
+struct ReferenceProblem {
+    const char* label;
+    // Makes the reference at the path.
+    std::function<void(const QString& path)> make;
+    // The one message, its icon, and how its details start (PATH for the
+    // path).
+    QString text;
+    MessageIcon icon;
+    QString details;
+};
+
+void PrintTo(const ReferenceProblem& c, std::ostream* out)
 {
+    *out << c.label;
+}
+
+class ReferenceProblemCaseTest : public ReferenceProblemTest, public ::testing::WithParamInterface<ReferenceProblem> {};
+
+// The student's model holds two right lines; a reference that cannot be read
+// whole is reported and compares nothing, so no right line is marked extra.
+TEST_P(ReferenceProblemCaseTest, IsReportedAndComparesNothing)
+{
+    const ReferenceProblem& c = GetParam();
+    WriteBytes(Path(u"noname.txt"_s), Segment(0, 10) + Segment(1, 20));
+    user.Choose("N9");
+    const QImage before = user.Picture();
+    dialogs.messages.clear();
     const QString reference = Path(u"teacher.txt"_s);
-    WriteBytes(reference, Segment(0, 10) + "1 10 2x 0 50 20 0\r\n");
+    c.make(reference);
     dialogs.fileAnswers.push_back(reference);
 
     user.Choose("CompareWithReference");
 
-    ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_EQ(dialogs.messages[0].text, QString::fromUtf8(kBadNumbersMessage));
-    EXPECT_EQ(dialogs.messages[0].details, reference + u"\nСтрока 2, позиция 6: «2x»"_s);
-    // What was read before the mistake is compared.
-    EXPECT_EQ(dialogs.messages[1].text, u"Совпадает линий: 0. Не хватает: 1. Лишних: 0."_s);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, QString(c.text).replace(u"PATH"_s, reference));
+    EXPECT_EQ(dialogs.messages[0].icon, c.icon);
+    EXPECT_TRUE(dialogs.messages[0].details.startsWith(QString(c.details).replace(u"PATH"_s, reference)))
+        << qPrintable(dialogs.messages[0].details);
+    EXPECT_EQ(user.Picture(), before);
+    EXPECT_EQ(user.CountPixels(Rgb(kExtraLineColor)), 0);
     EXPECT_EQ(currentFileName, "noname.txt");
 }
 
-TEST_F(ReferenceProblemTest, AMissingReferenceIsAnErrorAndDrawsNothing)
+INSTANTIATE_TEST_SUITE_P(
+    References, ReferenceProblemCaseTest,
+    ::testing::Values(ReferenceProblem{"BadNumber",
+                                       [](const QString& path) {
+                                           WriteBytes(path, Segment(0, 10) + "1 10 2x 0 50 20 0\r\n");
+                                       },
+                                       QString::fromUtf8(kBadNumbersMessage), MessageIcon::Error,
+                                       u"PATH\nСтрока 2, позиция 6: «2x»"_s},
+                      ReferenceProblem{"MoreThanFiftyLines",
+                                       [](const QString& path) {
+                                           QByteArray bytes;
+                                           for (int i = 0; i < 51; ++i)
+                                               bytes += Segment(i, i);
+                                           WriteBytes(path, bytes);
+                                       },
+                                       QString::fromUtf8(kMoreThanCapacityMessage),
+                                       MessageIcon::Warning,
+                                       {}},
+                      ReferenceProblem{"Empty", [](const QString& path) { WriteBytes(path, "\r\n"); },
+                                       u"Эталон не содержит линий."_s, MessageIcon::Warning, u"PATH"_s},
+                      ReferenceProblem{"OnlyPoints", [](const QString& path) { WriteBytes(path, "0 5 5 5 5 5 5\r\n"); },
+                                       u"Эталон не содержит линий."_s, MessageIcon::Warning, u"PATH"_s},
+                      ReferenceProblem{"Missing",
+                                       [](const QString&) {},
+                                       u"Не удалось открыть файл PATH: нет такого файла."_s,
+                                       MessageIcon::Error,
+                                       {}},
+                      ReferenceProblem{"Folder",
+                                       [](const QString& path) { QDir().mkdir(path); },
+                                       u"Не удалось открыть файл PATH: это папка."_s,
+                                       MessageIcon::Error,
+                                       {}},
+                      ReferenceProblem{"TooLargeForTheEditor",
+                                       [](const QString& path) { WriteBytes(path, QByteArray(1024 * 1024 + 1, ' ')); },
+                                       u"Не удалось открыть файл PATH: файл больше, чем вмещает редактор (1 МиБ)"_s,
+                                       MessageIcon::Error,
+                                       {}}),
+    [](const auto& param) { return std::string(param.param.label); });
+
+TEST_F(ReferenceProblemTest, TheDialogSaysWhatItIsFor)
 {
-    const QString reference = Path(u"missing.txt"_s);
-    dialogs.fileAnswers.push_back(reference);
-    const QImage before = user.Picture();
-
     user.Choose("CompareWithReference");
-
-    ExpectOnlyMessage(kApplicationTitle, u"Cannot open file "_s + reference + u'.', MessageIcon::Error);
-    EXPECT_EQ(user.Picture(), before);
+    ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
+    EXPECT_EQ(dialogs.fileDialogs[0].title, u"Выберите эталон"_s);
 }
 
 TEST_F(ReferenceProblemTest, CancelDoesNothing)
