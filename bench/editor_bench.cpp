@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: wireframe-lab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Loading and typing in the model editor with one long line without spaces,
-// against the editor as it wrapped before (at word boundaries), in one run.
-//   editor_bench [KIB...]   default: 16 64 256 1024
-// Word wrap takes time that grows with the square of the line's length (8 s
-// at 256 KiB, minutes at 1 MiB), so it is measured only up to 64 KiB.
+// The model editor with texts up to its capacity, against the editor as it
+// was before (wrapped anywhere, the plain layout, the direction of the text
+// left open), in one run: loading, one keystroke, one blink of the cursor
+// (its place and a paint), and the processor time an idle editor uses while
+// its cursor blinks for a few seconds.
+//   editor_bench [SECONDS]   default: 3 seconds of idling per text
 #include "EditorPanel.h"
 
 #include <QApplication>
@@ -16,22 +17,38 @@
 #include <QTest>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
 struct Timing {
     double loadMs;
     double keyMs;
+    double blinkMs;
+    // Processor time per second of idling, in milliseconds.
+    double idleMsPerS;
 };
 
-Timing Measure(const QString& file, bool wordWrap)
+double ProcessMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+Timing Measure(const QString& file, bool before, int idleSeconds)
 {
     QWidget window;
     window.resize(400, 400);
     auto* panel = new EditorPanel(&window);
     auto* editor = panel->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
-    if (wordWrap)
-        editor->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    if (before) {
+        auto* document = new QTextDocument(editor);
+        document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+        document->setDefaultFont(editor->font());
+        editor->setDocument(document);
+        editor->setWordWrapMode(QTextOption::WrapAnywhere);
+    }
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
 
@@ -50,7 +67,33 @@ Timing Measure(const QString& file, bool wordWrap)
         QTest::keyClick(editor, Qt::Key_1);
         editor->repaint();
     }
-    return {loadMs, double(timer.nsecsElapsed()) / 1e6 / kKeys};
+    const double keyMs = double(timer.nsecsElapsed()) / 1e6 / kKeys;
+
+    constexpr int kBlinks = 5;
+    timer.restart();
+    for (int i = 0; i < kBlinks; ++i) {
+        (void)editor->cursorRect();
+        editor->viewport()->repaint(editor->cursorRect().adjusted(-2, -2, 2, 2));
+    }
+    const double blinkMs = double(timer.nsecsElapsed()) / 1e6 / kBlinks;
+
+    QApplication::setActiveWindow(&window);
+    (void)QTest::qWaitForWindowActive(&window);
+    editor->setFocus();
+    QTest::qWait(200);
+    const double start = ProcessMs();
+    QTest::qWait(idleSeconds * 1000);
+    const double idle = (ProcessMs() - start) / idleSeconds;
+    return {loadMs, keyMs, blinkMs, idle};
+}
+
+QByteArray Repeat(const QByteArray& piece, int size)
+{
+    QByteArray text;
+    while (text.size() < size)
+        text += piece;
+    text.truncate(size);
+    return text;
 }
 
 } // namespace
@@ -60,35 +103,34 @@ int main(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QList<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes << QString::fromLocal8Bit(argv[i]).toInt();
-    if (sizes.isEmpty())
-        sizes = {16, 64, 256, 1024};
-    constexpr int kLargestBaseline = 64;
+    const int idleSeconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 3;
+    constexpr int kCapacity = 1024 * 1024;
+
+    const struct {
+        const char* name;
+        QByteArray text;
+    } texts[] = {
+        {"model lines", Repeat(" 0 40 10  0  0 10  0\r\n", kCapacity)},
+        {"one line of numbers", Repeat(" 7 40 10 99 12 10 100", kCapacity)},
+        {"runs of 1000", Repeat(QByteArray(1000, '7') + ' ', kCapacity)},
+        {"one run, no space", Repeat("1234567", kCapacity)},
+    };
 
     QTemporaryDir folder;
-    std::printf("%-10s %14s %14s %14s %14s\n", "line KiB", "load ms", "key ms", "load ms", "key ms");
-    std::printf("%-10s %29s %29s\n", "", "wrap anywhere", "word wrap (before)");
-    for (int kib : sizes) {
-        // Digits and spaces without a line break: a model typed on one line.
-        QByteArray text;
-        while (text.size() < kib * 1024)
-            text += "1234567";
-        text.truncate(kib * 1024);
-        const QString file = folder.filePath(QStringLiteral("long.txt"));
+    std::printf("%-22s %-7s %10s %10s %10s %16s\n", "1 MiB of", "editor", "load ms", "key ms", "blink ms",
+                "idle ms per s");
+    for (const auto& text : texts) {
+        const QString file = folder.filePath(QStringLiteral("model.txt"));
         QFile out(file);
-        if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size())
+        if (!out.open(QIODevice::WriteOnly) || out.write(text.text) != text.text.size())
             return 1;
         out.close();
-        const Timing now = Measure(file, false);
-        if (kib > kLargestBaseline) {
-            std::printf("%-10d %14.1f %14.1f %14s %14s\n", kib, now.loadMs, now.keyMs, "-", "-");
-        } else {
-            const Timing before = Measure(file, true);
-            std::printf("%-10d %14.1f %14.1f %14.1f %14.1f\n", kib, now.loadMs, now.keyMs, before.loadMs, before.keyMs);
+        for (const bool before : {true, false}) {
+            const Timing t = Measure(file, before, idleSeconds);
+            std::printf("%-22s %-7s %10.1f %10.1f %10.2f %16.1f\n", text.name, before ? "before" : "now", t.loadMs,
+                        t.keyMs, t.blinkMs, t.idleMsPerS);
+            std::fflush(stdout);
         }
-        std::fflush(stdout);
     }
     return 0;
 }

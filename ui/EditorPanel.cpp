@@ -4,6 +4,7 @@
 #include "EditorPanel.h"
 
 #include "FormControls.h"
+#include "ModelTextLayout.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -19,10 +20,16 @@ EditorPanel::EditorPanel(QWidget* parent) : QFrame(parent)
     editor_->setAccessibleName(QStringLiteral("Редактор модели"));
     editor_->setGeometry(16, 24, 161, 153);
     editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Breaking a long run without spaces at word boundaries takes time
-    // that grows with the square of its length; a model typed on one line
-    // would freeze the window.
-    editor_->setWordWrapMode(QTextOption::WrapAnywhere);
+    auto* document = new QTextDocument(editor_);
+    document->setDocumentLayout(new ModelTextLayout(document, *editor_->viewport()));
+    document->setDefaultFont(editor_->font());
+    editor_->setDocument(document);
+    editor_->setWordWrapMode(QTextOption::WordWrap);
+    // Numbers read left to right; left open, Qt looks through the whole of a
+    // line for its direction at every blink of the cursor.
+    QTextOption option = document->defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    document->setDefaultTextOption(option);
     // White space between numbers is any white space: Tab leaves the editor
     // like any other control, instead of typing a tab into the model.
     editor_->setTabChangesFocus(true);
