@@ -22,17 +22,26 @@ FileInPlace::Result Failed(Outcome outcome, int error)
     return {outcome, error};
 }
 
-// Where the file system cannot reserve space (some network and FUSE file
-// systems), the free space and the size limit are checked instead: that
-// refuses what cannot fit and leaves only a race with other writers.
-int CheckRoom(int fd, off_t size, off_t oldSize)
+// A write past the file size limit (ulimit -f) fails, also into a file that
+// was larger than the limit already, where reserving its space does not
+// check the limit.
+bool OverTheSizeLimit(off_t size)
 {
     rlimit limit{};
-    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && rlim_t(size) > limit.rlim_cur)
-        return EFBIG;
+    return getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && rlim_t(size) > limit.rlim_cur;
+}
+
+// Where the file system cannot reserve space (some network and FUSE file
+// systems), the free space is checked instead: that refuses what cannot fit
+// and leaves only a race with other writers. One that tells no sizes
+// (ramfs) is taken to have room.
+int CheckRoom(int fd, off_t size, off_t oldSize)
+{
     struct statvfs disk {};
     if (fstatvfs(fd, &disk) != 0)
         return errno;
+    if (disk.f_blocks == 0)
+        return 0;
     const auto free = static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize;
     // One block more for a last block the old content shares.
     const auto needed = size > oldSize ? static_cast<unsigned long long>(size - oldSize) + disk.f_bsize : 0;
@@ -73,6 +82,8 @@ FileInPlace::Result WriteOpened(int fd, QByteArrayView bytes)
     if (!S_ISREG(old.st_mode))
         return Failed(Outcome::NotOpened, EINVAL);
     const auto size = static_cast<off_t>(bytes.size());
+    if (OverTheSizeLimit(size))
+        return Failed(Outcome::Refused, EFBIG);
     if (const int error = Reserve(fd, size, old.st_size); error != 0) {
         RestoreSize(fd, old.st_size);
         return Failed(Outcome::Refused, error);
