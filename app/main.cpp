@@ -7,10 +7,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <csignal>
 #include <iostream>
 
 int main(int argc, char* argv[])
 {
+    // A write past the file size limit (ulimit -f) fails like one on a full
+    // disk and is reported so, instead of ending the program, and with it
+    // the window's unsaved text, by the signal.
+    std::signal(SIGXFSZ, SIG_IGN);
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));

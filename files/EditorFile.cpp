@@ -6,6 +6,8 @@
 #include "CommandError.h"
 #include "Cp1251.h"
 #include "ErrorTexts.h"
+#include "FileDamagedError.h"
+#include "FileInPlace.h"
 #include "FileReadError.h"
 #include "LocalFileName.h"
 #include "OutputFile.h"
@@ -85,10 +87,24 @@ TextEncoding EditorFile::Save(const QString& fileName, const QString& text, Text
 {
     const EncodedText encoded = Encode(text, encoding);
     OutputFile file(fileName);
-    // A model in a folder the user may not write to is still the user's to
-    // save.
-    file.WriteInPlaceWhereTheFolderRefuses();
-    if (!file.Open() || file.write(encoded.bytes) != encoded.bytes.size() || !file.Commit())
-        throw CommandError(ErrorTexts::CannotCreateFile(fileName));
-    return encoded.encoding;
+    if (file.Open()) {
+        if (file.write(encoded.bytes) != encoded.bytes.size() || !file.Commit())
+            throw CommandError(ErrorTexts::CannotCreateFile(fileName));
+        return encoded.encoding;
+    }
+    // The folder refused the temporary file. A model in a folder the user
+    // may not write to is still the user's to save, when the model itself
+    // may be written.
+    const FileInPlace::Result written = FileInPlace::Write(fileName, encoded.bytes);
+    switch (written.outcome) {
+    case FileInPlace::Outcome::Written:
+        return encoded.encoding;
+    case FileInPlace::Outcome::NotOpened:
+        break;
+    case FileInPlace::Outcome::Refused:
+        throw CommandError(ErrorTexts::SaveRefused(fileName, written.error));
+    case FileInPlace::Outcome::Damaged:
+        throw FileDamagedError(ErrorTexts::SaveDamagedFile(fileName, written.error));
+    }
+    throw CommandError(ErrorTexts::CannotCreateFile(fileName));
 }

@@ -58,6 +58,8 @@ public:
     // Writes Encode's bytes and returns their encoding. The old content is
     // replaced in one step, so a failed save leaves it as it was; only a
     // writable file in a folder that refuses the temporary file beside it is
-    // written in place.
+    // written in place (FileInPlace): where the space for the new content
+    // cannot be reserved, the save is refused with the file as it was; a
+    // write that fails after that throws FileDamagedError.
     static TextEncoding Save(const QString& fileName, const QString& text, TextEncoding encoding);
 };

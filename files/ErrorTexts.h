@@ -26,6 +26,25 @@ inline std::string CannotCreateFile(const QString& fileName)
     return "Cannot create file " + LocalFileName::ForDisplay(fileName).toStdString();
 }
 
+// A save in place that could not reserve the space for the new text, with
+// the system's reason; the file is as it was.
+inline std::string SaveRefused(const QString& fileName, int error)
+{
+    return CannotCreateFile(fileName)
+           + QStringLiteral(". Место для нового текста не выделено (%1); файл не изменён")
+                 .arg(qt_error_string(error))
+                 .toStdString();
+}
+
+// A save in place that failed after it had begun to write over the file.
+inline std::string SaveDamagedFile(const QString& fileName, int error)
+{
+    return CannotCreateFile(fileName)
+           + QStringLiteral(". Файл повреждён: запись прервалась (%1); текст в редакторе не сохранён")
+                 .arg(qt_error_string(error))
+                 .toStdString();
+}
+
 // A file larger than the editor takes in. The window shows it as it is;
 // wireframe-render translates it (the context "ErrorTexts").
 inline constexpr const char* kTextExceedsEditorCapacity = QT_TRANSLATE_NOOP("ErrorTexts", "Text exceeds memo capacity");

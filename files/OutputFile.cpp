@@ -21,11 +21,6 @@ void OutputFile::WithoutWaitingForTheDisk()
     withoutSync_ = true;
 }
 
-void OutputFile::WriteInPlaceWhereTheFolderRefuses()
-{
-    file_.setDirectWriteFallback(true);
-}
-
 bool OutputFile::Open()
 {
     failed_ = false;

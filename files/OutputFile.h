@@ -19,15 +19,12 @@
 // through it as through any device.
 // A name that is a device or a FIFO (/dev/stdout, say) is written as it is,
 // with the same checks: there is no file to replace, and a temporary file
-// renamed over it would take the device's place.
+// renamed over it would take the device's place. A folder that refuses the
+// temporary file refuses the file (QSaveFile's direct write would empty the
+// old file first; FileInPlace writes over it safely where that is wanted).
 class OutputFile : public QIODevice {
 public:
     explicit OutputFile(const QString& fileName);
-
-    // For the user's own files: where the folder refuses the temporary file
-    // but the file itself may be written, the file is written in place,
-    // without the one-step guarantee. Before Open.
-    void WriteInPlaceWhereTheFolderRefuses();
 
     // For files that can always be made again, such as pictures: the file
     // still takes the old one's place only when all of it was written, but

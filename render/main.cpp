@@ -7,6 +7,7 @@
 
 #include <QApplication>
 
+#include <csignal>
 #include <iostream>
 
 #include <malloc.h>
@@ -14,6 +15,10 @@
 
 int main(int argc, char* argv[])
 {
+    // A write past the file size limit (ulimit -f) fails like one on a full
+    // disk and is reported as an output that cannot be written, instead of
+    // ending the program by the signal half way through the class.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Every picture takes and gives back a few hundred kilobytes (the image,
     // its indexed copy, zlib's tables); glibc would return them to the
     // system each time and fault them in again for the next file.

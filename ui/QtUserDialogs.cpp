@@ -3,6 +3,7 @@
 
 #include "QtUserDialogs.h"
 
+#include "FileNameIconProvider.h"
 #include "OutputPlugin.h"
 #include "ProgramFont.h"
 
@@ -82,7 +83,13 @@ QString WithChosenSuffix(const QString& path, const QString& chosenFilter, const
 std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogOptions& options, QFileDialog::AcceptMode mode)
 {
     const bool opening = mode == QFileDialog::AcceptOpen;
+    // Outlives the dialog, which only borrows it.
+    FileNameIconProvider icons;
     QFileDialog dialog(parent);
+    // Qt's own dialog everywhere, so that its list takes the icons above; a
+    // desktop's dialog would look into the files for their types itself.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&icons);
     dialog.setObjectName(opening ? QStringLiteral("OpenDialog1") : QStringLiteral("SaveDialog1"));
     if (!options.title.isEmpty())
         dialog.setWindowTitle(options.title);

@@ -6,6 +6,7 @@
 #include "Devices.h"
 #include "Fifo.h"
 #include "FileBytes.h"
+#include "FileDamagedError.h"
 #include "FileSizeLimit.h"
 #include "ModelFileReader.h"
 #include "PermissionsApply.h"
@@ -20,7 +21,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -266,6 +273,121 @@ TEST_F(EditorFileTest, SaveIntoReadOnlyFolderWritesAWritableFileInPlace)
                   c.file ? QStringList{"model.txt"} : QStringList{});
         QFile::setPermissions(model, writable);
     }
+}
+
+std::string SaveRefused(const QString& name, int error)
+{
+    return "Cannot create file " + name.toStdString() + ". Место для нового текста не выделено (" + std::strerror(error)
+           + "); файл не изменён";
+}
+
+// Written in place, a model must not be torn by a disk that fills up: the
+// save reserves the space for the new text before it writes, and is refused
+// with the model as it was when the space is not there. A text that fits in
+// the blocks the model has (tmpfs gives it a page of its own) needs none.
+TEST_F(EditorFileTest, SaveInPlaceOnAFullDiskIsRefusedBeforeItWritesAByte)
+{
+    SmallFileSystem disk;
+    if (const std::string why = disk.Mount(64); !why.empty())
+        GTEST_SKIP() << why;
+    const QString model = disk.Path("model.txt");
+    const QByteArray old = "1 10 20 30 40 50 60\r\n";
+    WriteBytes(model, old);
+    ASSERT_TRUE(disk.Fill());
+    struct Case {
+        const char* name;
+        QString text;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"larger than the space left", QString(10000, u'7'), false},
+        {"within the model's own blocks", "2 0 0 0 100 100 100", true},
+    };
+
+    QFile::setPermissions(disk.Root(), QFile::ReadOwner | QFile::ExeOwner);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        const bool ran = RunWhilePermissionsApply(
+            [&] { error = CommandErrorText([&] { EditorFile::Save(model, c.text, TextEncoding::Utf8); }); });
+        if (!ran) {
+            QFile::setPermissions(disk.Root(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            GTEST_SKIP() << "cannot give up the capabilities that pass over file permissions";
+        }
+        EXPECT_EQ(error, c.saved ? "<no error>" : SaveRefused(model, ENOSPC));
+        EXPECT_EQ(ReadBytes(model), c.saved ? c.text.toUtf8() : old);
+    }
+    QFile::setPermissions(disk.Root(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(QDir(disk.Root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{"filler", "model.txt"}));
+}
+
+// A file size limit (ulimit -f) below the new text refuses it as a full disk
+// does, before a byte of the model is written over.
+TEST_F(EditorFileTest, SaveInPlaceOverTheFileSizeLimitIsRefusedBeforeItWritesAByte)
+{
+    const QString model = Path("model.txt");
+    const QByteArray old = "1 10 20 30 40 50 60\r\n";
+    WriteBytes(model, old);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+
+    std::string error;
+    bool ran = false;
+    {
+        const FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.IsSet());
+        ran = RunWhilePermissionsApply([&] {
+            error = CommandErrorText([&] { EditorFile::Save(model, QString(8192, u'7'), TextEncoding::Utf8); });
+        });
+    }
+
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!ran)
+        GTEST_SKIP() << "cannot give up the capabilities that pass over file permissions";
+    EXPECT_EQ(error, SaveRefused(model, EFBIG));
+    EXPECT_EQ(ReadBytes(model), old);
+    EXPECT_EQ(Entries(), QStringList{"model.txt"});
+}
+
+// A failure after the space was reserved and writing began leaves neither
+// text whole, and says so with its own error. A memfd that may not shrink
+// (F_SEAL_SHRINK) makes one: the space is there, the new text is written,
+// and only cutting off the old text's tail fails. It is saved by its name
+// in /proc/self/fd, as a user that may write to it but not to the folder
+// "/" of the name its link gives, where the save would make its temporary
+// file; so the save writes in place.
+TEST_F(EditorFileTest, SaveInPlaceThatFailsAfterItBeganToWriteSaysTheFileIsDamaged)
+{
+    const int fd = memfd_create("model", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    ASSERT_GE(fd, 0) << std::strerror(errno);
+    const QByteArray old = "1 10 20 30 40 50 60\r\n2 0 0 0 100 100 100\r\n";
+    ASSERT_EQ(write(fd, old.data(), std::size_t(old.size())), old.size());
+    ASSERT_EQ(fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK), 0);
+    const QString name = "/proc/self/fd/" + QString::number(fd);
+    const QString text = "3 1 1 1 2 2 2";
+
+    std::string error = "<no error>";
+    bool damaged = false;
+    const bool ran = RunAsNobody([&] {
+        try {
+            EditorFile::Save(name, text, TextEncoding::Utf8);
+        } catch (const FileDamagedError& e) {
+            damaged = true;
+            error = e.what();
+        } catch (const CommandError& e) {
+            error = e.what();
+        }
+    });
+
+    QByteArray content(old.size() + 1, '\0');
+    content.resize(pread(fd, content.data(), std::size_t(content.size()), 0));
+    close(fd);
+    if (!ran)
+        GTEST_SKIP() << "cannot run as the user nobody";
+    EXPECT_TRUE(damaged);
+    EXPECT_EQ(error, "Cannot create file " + name.toStdString() + ". Файл повреждён: запись прервалась ("
+                         + std::strerror(EPERM) + "); текст в редакторе не сохранён");
+    EXPECT_EQ(content, text.toUtf8() + old.mid(text.size()));
 }
 
 // Nothing at all may be written there: no temporary file, no file in place.

@@ -4,6 +4,7 @@
 #include "Devices.h"
 #include "FileSizeLimit.h"
 #include "ModelFolder.h"
+#include "ProgramRun.h"
 #include "QStringPrinter.h"
 #include "RenderRun.h"
 #include "SmallFileSystem.h"
@@ -12,6 +13,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -96,6 +100,25 @@ TEST_F(OutputFailuresTest, OutputsCutOffWhileWritingAreAProblemAndLeaveNothing)
     EXPECT_EQ(ReadBytes(csv), kEarlierGradebook);
     EXPECT_EQ(Entries(out), QStringList{u"student-orto.png"_s});
     EXPECT_EQ(Entries(Path(QString())), (QStringList{u"grades.csv"_s, u"out"_s, u"student.txt"_s}));
+}
+
+// The program itself under a real limit, with the signal for a write past
+// it left as a shell leaves it: the picture that does not fit is a problem
+// like any other, and the program goes on to the end of the class instead
+// of being ended by the signal.
+TEST_F(OutputFailuresTest, TheProgramUnderAFileSizeLimitReportsThePictureItCannotWrite)
+{
+    const QString out = Path(u"out"_s);
+    const ProgramRun run = ProgramRun::Of({u"-o"_s, out, model}, {}, [] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit small{100, 100};
+        setrlimit(RLIMIT_FSIZE, &small);
+    });
+
+    EXPECT_EQ(run.status, 1) << "-1: ended by a signal";
+    EXPECT_EQ(QString::fromUtf8(run.out),
+              model + u": 3 lines; problem: cannot write "_s + out + u"/student-orto.png\n"_s);
+    EXPECT_EQ(Entries(out), QStringList{});
 }
 
 // A name that leads to a device is written as it is: a picture that the

@@ -8,6 +8,7 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -22,7 +23,10 @@ struct ProgramRun {
     // LC_MESSAGES and LANGUAGE of the test's own environment are left out.
     using Variables = std::vector<std::pair<const char*, const char*>>;
 
-    static ProgramRun Of(const QStringList& arguments, const Variables& locale)
+    // inChild runs in the program's process before it starts, as the
+    // shell's ulimit would.
+    static ProgramRun Of(const QStringList& arguments, const Variables& locale,
+                         const std::function<void()>& inChild = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"})
@@ -32,6 +36,8 @@ struct ProgramRun {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess process;
         process.setProcessEnvironment(environment);
+        if (inChild)
+            process.setChildProcessModifier(inChild);
         process.start(QStringLiteral(WIREFRAME_RENDER_PROGRAM), arguments);
         ProgramRun run;
         if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)

@@ -26,14 +26,22 @@ bool GiveUpPermissionOverrides()
     return syscall(SYS_capset, &header, data) == 0;
 }
 
-} // namespace
+// The system calls, not glibc's setresuid, which changes every thread.
+bool BecomeNobody()
+{
+    constexpr long kNobody = 65534;
+    if (geteuid() != 0)
+        return true;
+    return syscall(SYS_setgroups, 0, nullptr) == 0 && syscall(SYS_setresgid, kNobody, kNobody, kNobody) == 0
+           && syscall(SYS_setresuid, kNobody, kNobody, kNobody) == 0;
+}
 
-bool RunWhilePermissionsApply(const std::function<void()>& work)
+bool RunInThread(bool (*prepare)(), const std::function<void()>& work)
 {
     bool ran = false;
     std::exception_ptr failure;
     std::thread thread([&] {
-        if (!GiveUpPermissionOverrides())
+        if (!prepare())
             return;
         ran = true;
         try {
@@ -46,4 +54,16 @@ bool RunWhilePermissionsApply(const std::function<void()>& work)
     if (failure)
         std::rethrow_exception(failure);
     return ran;
+}
+
+} // namespace
+
+bool RunWhilePermissionsApply(const std::function<void()>& work)
+{
+    return RunInThread(&GiveUpPermissionOverrides, work);
+}
+
+bool RunAsNobody(const std::function<void()>& work)
+{
+    return RunInThread(&BecomeNobody, work);
 }

@@ -12,3 +12,9 @@
 // a thread: the rest of the test keeps its own. For other users it only runs
 // the work. Returns false, without running it, when they cannot be given up.
 bool RunWhilePermissionsApply(const std::function<void()>& work);
+
+// The same under the user and group nobody (65534) instead, for root, whom
+// even a folder without write permission lets in when it owns it ("/").
+// Returns false, without running work, when the thread cannot change its
+// user.
+bool RunAsNobody(const std::function<void()>& work);

@@ -30,6 +30,10 @@ public:
     bool Fill() const;
     // Mounts it again read-only; false when that fails.
     bool MakeReadOnly() const;
+    // Makes its folder immutable: no file can be created, removed or renamed
+    // there, by root neither, while the files in it can still be written.
+    // False when that fails.
+    bool RefuseNewFiles() const;
 
 private:
     QTemporaryDir folder_;

@@ -4,9 +4,12 @@
 #include "WindowTest.h"
 
 #include "Fifo.h"
+#include "SmallFileSystem.h"
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include <fcntl.h>
@@ -406,6 +409,32 @@ TEST_F(FileCommandsTest, FailedSaveReportsAndLeavesTheOldFileAlone)
     EXPECT_EQ(ReadBytes(path), kLine0.toUtf8());
     EXPECT_FALSE(QFile::exists(unreachable));
     EXPECT_EQ(user.StatusText(), path);
+}
+
+// A model in a folder that takes no new file is saved in place. On a full
+// disk the space for the new text is not there: the save says so, the model
+// stays as it was, and the text stays in the editor. An empty model has no
+// block of its own that the text could go into.
+TEST_F(FileCommandsTest, SaveInPlaceOnAFullDiskKeepsTheModelAndSaysWhy)
+{
+    SmallFileSystem disk;
+    if (const std::string why = disk.Mount(64); !why.empty())
+        GTEST_SKIP() << why;
+    const QString path = disk.Path(u"model.txt"_s);
+    WriteBytes(path, QByteArray());
+    ASSERT_TRUE(disk.Fill());
+    ASSERT_TRUE(disk.RefuseNewFiles());
+    OpenScripted(path);
+    user.TypeInEditor(kLine0);
+
+    user.Choose("N4");
+
+    ExpectOnlyMessage(kApplicationTitle,
+                      "Cannot create file " + path + u". Место для нового текста не выделено ("_s
+                          + QString::fromLocal8Bit(std::strerror(ENOSPC)) + u"); файл не изменён."_s,
+                      MessageIcon::Error);
+    EXPECT_EQ(ReadBytes(path), QByteArray());
+    EXPECT_EQ(user.Editor()->toPlainText(), kLine0);
 }
 
 TEST_F(FileCommandsTest, Windows1251BytesSurviveOpenAndSave)

@@ -3,16 +3,21 @@
 
 #include "QtUserDialogs.h"
 
+#include "Fifo.h"
+#include "FileBytes.h"
 #include "ProgramFont.h"
 #include "QStringPrinter.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -20,6 +25,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -133,6 +141,95 @@ TEST(QtUserDialogs, SavedNameWithoutSuffixGetsTheChosenFilters)
         ASSERT_TRUE(saved.has_value());
         EXPECT_EQ(*saved, folder.filePath(c.saved));
     }
+}
+
+// What the program's open dialog listed in a folder (file-dialog-listing),
+// or that it did not finish within the time given.
+struct Listing {
+    bool finished = false;
+    int status = -1;
+    QString entries;
+};
+
+Listing ListInFileDialog(const QString& folder)
+{
+    QProcess process;
+    process.start(QStringLiteral(WIREFRAME_FILE_DIALOG_LISTING), {folder});
+    Listing listing;
+    listing.finished = process.waitForFinished(20000);
+    if (!listing.finished) {
+        process.kill();
+        process.waitForFinished();
+        return listing;
+    }
+    listing.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    listing.entries = QString::fromLocal8Bit(process.readAllStandardOutput());
+    return listing;
+}
+
+// The names of the entries of folder that any process opened or read while
+// work ran, as inotify reports them.
+QStringList FilesOpenedIn(const QString& folder, const std::function<void()>& work)
+{
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (watch < 0 || inotify_add_watch(watch, QFile::encodeName(folder).constData(), IN_OPEN | IN_ACCESS) < 0) {
+        ADD_FAILURE() << "cannot watch " << folder.toStdString();
+        work();
+        return {};
+    }
+    work();
+    QStringList names;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t size; (size = read(watch, events, sizeof events)) > 0;)
+        for (ssize_t at = 0; at < size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            if (event->len > 0 && !(event->mask & IN_ISDIR))
+                names << QFile::decodeName(event->name);
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    close(watch);
+    names.removeDuplicates();
+    return names;
+}
+
+// The list takes each entry's icon and type from its name and kind alone:
+// it opens none of the files. Qt's own would read "model" to find that it
+// is a PNG picture, and wait for a writer on the FIFO.
+TEST(QtUserDialogs, FileDialogListsAFolderWithoutOpeningItsFiles)
+{
+    const QTemporaryDir folder;
+    const QByteArray png = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR";
+    WriteBytes(folder.filePath(u"model"_s), png);
+    WriteBytes(folder.filePath(u"drawing.txt"_s), png);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u"group"_s));
+    ASSERT_TRUE(Fifo::Make(folder.filePath(u"pipe"_s)));
+
+    Listing listing;
+    const QStringList opened = FilesOpenedIn(folder.path(), [&] { listing = ListInFileDialog(folder.path()); });
+
+    ASSERT_TRUE(listing.finished) << "the dialog was still waiting after 20 s";
+    EXPECT_EQ(listing.status, 0);
+    EXPECT_EQ(opened, QStringList{});
+    const QMimeDatabase types;
+    EXPECT_TRUE(
+        listing.entries.contains(u"\ndrawing.txt\t"_s + types.mimeTypeForName(u"text/plain"_s).comment() + u'\n'))
+        << listing.entries.toStdString();
+    EXPECT_TRUE(listing.entries.startsWith(u"model\t"_s) || listing.entries.contains(u"\nmodel\t"_s))
+        << listing.entries.toStdString();
+    EXPECT_FALSE(listing.entries.contains(types.mimeTypeForName(u"image/png"_s).comment()))
+        << listing.entries.toStdString();
+}
+
+// For root /proc/kmsg opens, and a read of it waits until the kernel logs
+// something: typed into the dialog, /proc froze the window for good.
+TEST(QtUserDialogs, FileDialogListsProcWithoutWaitingOnKmsg)
+{
+    if (geteuid() != 0 || !QFileInfo::exists(u"/proc/kmsg"_s))
+        GTEST_SKIP() << "only root can open /proc/kmsg";
+    const Listing listing = ListInFileDialog(u"/proc"_s);
+    ASSERT_TRUE(listing.finished) << "the dialog was still waiting after 20 s";
+    EXPECT_EQ(listing.status, 0);
+    EXPECT_TRUE(listing.entries.contains(u"\nkmsg\t"_s)) << listing.entries.toStdString();
 }
 
 TEST(QtUserDialogs, PrintDialogSetsUpThePrinterOrIsCancelled)
