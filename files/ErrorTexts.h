@@ -4,6 +4,7 @@
 #pragma once
 
 #include "LocalFileName.h"
+#include "SystemReason.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -32,7 +33,7 @@ inline std::string SaveRefused(const QString& fileName, int error)
 {
     return CannotCreateFile(fileName)
            + QStringLiteral(". Место для нового текста не выделено (%1); файл не изменён")
-                 .arg(qt_error_string(error))
+                 .arg(SystemReason::OfError(error))
                  .toStdString();
 }
 
@@ -41,7 +42,7 @@ inline std::string SaveDamagedFile(const QString& fileName, int error)
 {
     return CannotCreateFile(fileName)
            + QStringLiteral(". Файл повреждён: запись прервалась (%1); текст в редакторе не сохранён")
-                 .arg(qt_error_string(error))
+                 .arg(SystemReason::OfError(error))
                  .toStdString();
 }
 

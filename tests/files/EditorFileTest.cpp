@@ -12,6 +12,7 @@
 #include "PermissionsApply.h"
 #include "QStringPrinter.h"
 #include "SmallFileSystem.h"
+#include "SystemReason.h"
 #include "WireframeModel.h"
 
 #include <QDir>
@@ -277,8 +278,8 @@ TEST_F(EditorFileTest, SaveIntoReadOnlyFolderWritesAWritableFileInPlace)
 
 std::string SaveRefused(const QString& name, int error)
 {
-    return "Cannot create file " + name.toStdString() + ". Место для нового текста не выделено (" + std::strerror(error)
-           + "); файл не изменён";
+    return "Cannot create file " + name.toStdString() + ". Место для нового текста не выделено ("
+           + SystemReason::OfError(error).toStdString() + "); файл не изменён";
 }
 
 // Written in place, a model must not be torn by a disk that fills up: the
@@ -385,8 +386,8 @@ TEST_F(EditorFileTest, SaveInPlaceThatFailsAfterItBeganToWriteSaysTheFileIsDamag
     if (!ran)
         GTEST_SKIP() << "cannot run as the user nobody";
     EXPECT_TRUE(damaged);
-    EXPECT_EQ(error, "Cannot create file " + name.toStdString() + ". Файл повреждён: запись прервалась ("
-                         + std::strerror(EPERM) + "); текст в редакторе не сохранён");
+    EXPECT_EQ(error, "Cannot create file " + name.toStdString()
+                         + ". Файл повреждён: запись прервалась (нет прав доступа); текст в редакторе не сохранён");
     EXPECT_EQ(content, text.toUtf8() + old.mid(text.size()));
 }
 

@@ -430,8 +430,8 @@ TEST_F(FileCommandsTest, SaveInPlaceOnAFullDiskKeepsTheModelAndSaysWhy)
     user.Choose("N4");
 
     ExpectOnlyMessage(kApplicationTitle,
-                      "Cannot create file " + path + u". Место для нового текста не выделено ("_s
-                          + QString::fromLocal8Bit(std::strerror(ENOSPC)) + u"); файл не изменён."_s,
+                      "Cannot create file " + path
+                          + u". Место для нового текста не выделено (нет места на устройстве); файл не изменён."_s,
                       MessageIcon::Error);
     EXPECT_EQ(ReadBytes(path), QByteArray());
     EXPECT_EQ(user.Editor()->toPlainText(), kLine0);
