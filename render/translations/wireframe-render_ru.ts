@@ -136,6 +136,33 @@
     </message>
 </context>
 <context>
+    <name>InvisibleCharacters</name>
+    <message>
+        <source>no-break space</source>
+        <translation>неразрывный пробел</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>табуляция</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z character</source>
+        <translation>символ Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>byte order mark</source>
+        <translation>метка порядка байтов</translation>
+    </message>
+    <message>
+        <source>control character</source>
+        <translation>управляющий символ</translation>
+    </message>
+    <message>
+        <source>invisible character</source>
+        <translation>невидимый символ</translation>
+    </message>
+</context>
+<context>
     <name>ModelChecks</name>
     <message>
         <source>empty model</source>
@@ -152,6 +179,26 @@
     <message>
         <source>more than 50 lines; the rest of the file is not read</source>
         <translation>больше 50 линий; остаток файла не прочитан</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n number instead of 7</source>
+        <translation>
+            <numerusform>%n число вместо 7</numerusform>
+            <numerusform>%n числа вместо 7</numerusform>
+            <numerusform>%n чисел вместо 7</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n numbers instead of 7</source>
+        <translation>
+            <numerusform>%n число вместо 7</numerusform>
+            <numerusform>%n числа вместо 7</numerusform>
+            <numerusform>%n чисел вместо 7</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>coordinate %1 outside 0..100 (model line %2)</source>
+        <translation>координата %1 вне 0..100 (линия модели %2)</translation>
     </message>
 </context>
 <context>
