@@ -119,7 +119,8 @@ EncodedText EditorFile::Encode(const QString& text, TextEncoding encoding)
 {
     const QString onDisk = WithLineFeeds(text).replace(u'\n', QLatin1String("\r\n"));
     if (encoding == TextEncoding::Windows1251) {
-        if (auto encoded = Cp1251::Encode(onDisk))
+        // "яю" or "юя" first, in whole units, would read back as UTF-16.
+        if (auto encoded = Cp1251::Encode(onDisk); encoded && !Utf16Of(*encoded))
             return {std::move(*encoded), encoding};
         encoding = TextEncoding::Utf8;
     }

@@ -57,7 +57,7 @@ public:
     // The bytes of the text on disk: the lines joined with CR LF, without a
     // line break at the end, in the given encoding (Utf8WithBom and UTF-16:
     // the byte order mark first), or in UTF-8 when Windows-1251 cannot hold
-    // the text;
+    // the text or its bytes would read back as UTF-16;
     // with the encoding they are in.
     static EncodedText Encode(const QString& text, TextEncoding encoding);
 

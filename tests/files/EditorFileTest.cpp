@@ -148,6 +148,11 @@ TEST_F(EditorFileTest, SaveJoinsLinesWithCrLfInTheFilesEncoding)
         {"UTF-16 big-endian", u"Ёж\n"_s, TextEncoding::Utf16BigEndian, Utf16(u"Ёж\r\n"_s, false),
          TextEncoding::Utf16BigEndian},
         {"empty UTF-16", "", TextEncoding::Utf16BigEndian, "\xfe\xff", TextEncoding::Utf16BigEndian},
+        // Its bytes would start with a UTF-16 byte order mark.
+        {"Windows-1251 that would read as UTF-16: all UTF-8", u"яю\n"_s, TextEncoding::Windows1251,
+         "\xd1\x8f\xd1\x8e\r\n", TextEncoding::Utf8},
+        {"Windows-1251 with an odd byte count stays", u"юя0"_s, TextEncoding::Windows1251, "\xfe\xff\x30",
+         TextEncoding::Windows1251},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
