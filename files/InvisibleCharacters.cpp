@@ -29,6 +29,9 @@ const std::array<Names, 6> kNames = {{
 
 std::optional<Kind> KindOf(char32_t c)
 {
+    // Most of a model: digits, spaces, signs.
+    if (c >= 0x20 && c < 0x7F)
+        return std::nullopt;
     switch (c) {
     case u'\t':
         return Kind::Tab;
@@ -45,8 +48,6 @@ std::optional<Kind> KindOf(char32_t c)
     }
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
         return Kind::Control;
-    if (c == u' ')
-        return std::nullopt;
     switch (QChar::category(c)) {
     case QChar::Separator_Space:
     case QChar::Separator_Line:
