@@ -5,15 +5,31 @@
 
 #include "IntegerConversion.h"
 #include "ModelFileReader.h"
+#include "RemarkInText.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr qsizetype kExcerptLength = 20;
+// A line of seven numbers up to 100 takes 27.
+constexpr qsizetype kLineExcerptLength = 40;
 
-qsizetype BytesOf(QChar c, TextEncoding encoding)
+// What the character at i takes of the reader's column.
+qsizetype UnitsOf(const QString& text, qsizetype i, TextEncoding encoding)
 {
-    if (encoding == TextEncoding::Windows1251)
+    const QChar c = text[i];
+    switch (encoding) {
+    case TextEncoding::Windows1251:
         return 1;
+    case TextEncoding::Utf16LittleEndian:
+    case TextEncoding::Utf16BigEndian:
+        // A surrogate pair is one character.
+        return c.isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate() ? 0 : 1;
+    case TextEncoding::Utf8:
+    case TextEncoding::Utf8WithBom:
+        break;
+    }
     const char16_t u = c.unicode();
     if (u < 0x80)
         return 1;
@@ -23,18 +39,27 @@ qsizetype BytesOf(QChar c, TextEncoding encoding)
     return c.isSurrogate() ? 2 : 3;
 }
 
-// The character at a byte column of a line, or nothing past its end.
+// The character at a reader's column of a line, or nothing past its end.
 std::optional<qsizetype> CharacterAt(const QString& text, qsizetype lineStart, int column, TextEncoding encoding)
 {
-    qsizetype bytes = 0;
+    qsizetype units = 0;
     qsizetype i = lineStart;
-    while (bytes < column - 1) {
+    while (units < column - 1) {
         if (i >= text.size() || text[i] == u'\n')
             return std::nullopt;
-        bytes += BytesOf(text[i], encoding);
+        units += UnitsOf(text, i, encoding);
         ++i;
     }
     return i;
+}
+
+// The characters from one place to another, a surrogate pair as one.
+int Characters(const QString& text, qsizetype from, qsizetype to)
+{
+    int characters = 0;
+    for (qsizetype i = from; i < to; ++i)
+        characters += !(text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate());
+    return characters;
 }
 
 bool IsSpace(QChar c)
@@ -42,11 +67,36 @@ bool IsSpace(QChar c)
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f';
 }
 
+void Quote(ProblemInText& problem, const QString& text, qsizetype maxCharacters)
+{
+    InvisibleCharacters::Excerpt excerpt =
+        InvisibleCharacters::Quote(QStringView(text).sliced(problem.start, problem.length), maxCharacters);
+    problem.excerpt = std::move(excerpt.text);
+    problem.invisible = std::move(excerpt.kinds);
+}
+
+// The first text line with other than seven numbers, or nothing.
+std::optional<RemarkInText> FirstWrongCount(const QString& text)
+{
+    const std::vector<RemarkInText> remarks = FindRemarksInText(text);
+    const auto found = std::find_if(remarks.begin(), remarks.end(), [](const RemarkInText& remark) {
+        return remark.remark.kind == ModelTextChecks::Remark::Kind::WrongCount;
+    });
+    if (found == remarks.end())
+        return std::nullopt;
+    return *found;
+}
+
 } // namespace
 
 QString ProblemInText::Description() const
 {
-    return QStringLiteral("Строка %1, позиция %2: «%3»").arg(line).arg(column).arg(excerpt);
+    if (!lineRemark.isEmpty())
+        return lineRemark;
+    QString description = QStringLiteral("Строка %1, позиция %2: «%3»").arg(line).arg(column).arg(excerpt);
+    if (!invisible.isEmpty())
+        description += QStringLiteral(" (%1)").arg(InvisibleCharacters::RussianNames(invisible));
+    return description;
 }
 
 std::optional<ProblemInText> FindProblemInText(const QString& text, TextEncoding encoding,
@@ -63,12 +113,13 @@ std::optional<ProblemInText> FindProblemInText(const QString& text, TextEncoding
             return std::nullopt;
         ++lineStart;
     }
-    const std::optional<qsizetype> at = CharacterAt(text, lineStart, report.problemColumn, encoding);
+    std::optional<qsizetype> at = CharacterAt(text, lineStart, report.problemColumn, encoding);
     if (!at || *at >= text.size())
         return std::nullopt;
 
     qsizetype start = *at;
     qsizetype end = *at + 1;
+    qsizetype excerptLength = kExcerptLength;
     if (badNumbers) {
         // The whole word: "1.5" rather than the "." where "%d" stopped.
         while (start > lineStart && !IsSpace(text[start - 1]))
@@ -80,17 +131,33 @@ std::optional<ProblemInText> FindProblemInText(const QString& text, TextEncoding
             end = text.size();
             while (end > start && IsSpace(text[end - 1]))
                 --end;
+            const std::optional<RemarkInText> wrong = FirstWrongCount(text);
+            if (wrong && (wrong->start != start || wrong->start + wrong->length != end)) {
+                ProblemInText problem;
+                problem.start = wrong->start;
+                problem.length = wrong->length;
+                problem.line = wrong->line;
+                problem.column = wrong->column;
+                problem.lineRemark = wrong->text;
+                Quote(problem, text, kLineExcerptLength);
+                return problem;
+            }
         }
+    } else {
+        // Past the fiftieth group: the rest of its text line.
+        excerptLength = kLineExcerptLength;
+        end = text.indexOf(u'\n', start);
+        if (end < 0)
+            end = text.size();
+        while (end > start && IsSpace(text[end - 1]))
+            --end;
     }
 
     ProblemInText problem;
     problem.start = start;
     problem.length = end - start;
     problem.line = report.problemLine;
-    problem.column = int(start - lineStart) + 1;
-    QString excerpt = text.mid(start, end - start).simplified();
-    if (excerpt.size() > kExcerptLength)
-        excerpt = excerpt.left(kExcerptLength - 1) + u'…';
-    problem.excerpt = excerpt;
+    problem.column = Characters(text, lineStart, start) + 1;
+    Quote(problem, text, excerptLength);
     return problem;
 }

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Feeds arbitrary bytes to the editor's decoding of a file, the in-memory step
-// that EditorFile::Load takes after reading, and checks that no byte is lost
-// on the way back to disk, and that the reader's places name the lines the
-// editor shows.
+// that EditorFile::Load takes after reading, in UTF-8, Windows-1251 and
+// UTF-16, and checks that no byte is lost on the way back to disk, and that
+// the reader's places name the lines the editor shows.
 
 #include "EditorFile.h"
 #include "ModelFileReader.h"
@@ -38,12 +38,54 @@ QByteArray WithCrLf(QByteArray bytes)
     return bytes.replace("\r\n", "\n").replace('\r', '\n').replace("\n", "\r\n");
 }
 
+bool StartsAsUtf16(const QByteArray& bytes)
+{
+    return bytes.size() % 2 == 0 && (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"));
+}
+
+bool IsUtf16(TextEncoding encoding)
+{
+    return encoding == TextEncoding::Utf16LittleEndian || encoding == TextEncoding::Utf16BigEndian;
+}
+
+// The same for UTF-16, unit by unit: a byte 0x0D or 0x0A is no line break
+// by itself there.
+QByteArray WithCrLf16(const QByteArray& bytes, bool littleEndian)
+{
+    const auto unit = [&](qsizetype i) {
+        const auto low = static_cast<unsigned char>(bytes[littleEndian ? i : i + 1]);
+        const auto high = static_cast<unsigned char>(bytes[littleEndian ? i + 1 : i]);
+        return char16_t(low | high << 8);
+    };
+    const QByteArray crLf = littleEndian ? QByteArray("\r\0\n\0", 4) : QByteArray("\0\r\0\n", 4);
+    QByteArray out;
+    for (qsizetype i = 0; i < bytes.size(); i += 2) {
+        const char16_t c = unit(i);
+        if (c == u'\r' || c == u'\n') {
+            out += crLf;
+            if (c == u'\r' && i + 2 < bytes.size() && unit(i + 2) == u'\n')
+                i += 2;
+        } else {
+            out += bytes.sliced(i, 2);
+        }
+    }
+    return out;
+}
+
 bool IsAscii(const QByteArray& bytes)
 {
     for (const char c : bytes)
         if (static_cast<unsigned char>(c) >= 0x80)
             return false;
     return true;
+}
+
+bool HasSurrogates(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.isSurrogate())
+            return true;
+    return false;
 }
 
 bool IsWhiteSpace(QChar c)
@@ -78,14 +120,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!loaded.text.contains(u'\r'), "every line break is one \\n");
 
     const EncodedText saved = EditorFile::Encode(loaded.text, loaded.encoding);
-    Require(saved.encoding == loaded.encoding, "a loaded text fits the encoding it was read in");
-    Require(saved.bytes == WithCrLf(bytes), "a save gives back the file's bytes, lines ended by CR LF");
+    const bool utf16 = IsUtf16(loaded.encoding);
+    Require(utf16 == StartsAsUtf16(bytes),
+            "UTF-16 exactly when the file starts with its byte order mark and holds whole units");
+    const QByteArray withCrLf =
+        utf16 ? WithCrLf16(bytes, loaded.encoding == TextEncoding::Utf16LittleEndian) : WithCrLf(bytes);
+    if (!utf16 && StartsAsUtf16(withCrLf)) {
+        // "яю" in Windows-1251, which would read back as UTF-16.
+        Require(saved.encoding == TextEncoding::Utf8, "a text that would read back as UTF-16 is saved in UTF-8");
+    } else {
+        Require(saved.encoding == loaded.encoding, "a loaded text fits the encoding it was read in");
+        Require(saved.bytes == withCrLf, "a save gives back the file's bytes, lines ended by CR LF");
+    }
 
-    const EditorText again = EditorFile::Decode(saved.bytes);
-    Require(again.text == loaded.text && again.encoding == loaded.encoding, "a saved text loads as it was");
+    // A full editor whose lines end in CR or LF alone takes more than its
+    // capacity once they end in CR LF, and cannot be loaded again.
+    const bool fits = saved.bytes.size() <= kEditorCapacity;
+    if (fits) {
+        const EditorText again = EditorFile::Decode(saved.bytes);
+        Require(again.text == loaded.text && again.encoding == saved.encoding, "a saved text loads as it was");
+    }
 
-    // Through a real file, for the UTF-8 texts the editor writes itself.
-    if (loaded.encoding != TextEncoding::Windows1251) {
+    // Through a real file, for the UTF-8 and UTF-16 texts.
+    if (fits && loaded.encoding != TextEncoding::Windows1251) {
         static const SaveFile file;
         Require(EditorFile::Save(file.Path(), loaded.text, loaded.encoding) == loaded.encoding,
                 "saved in its encoding");
@@ -94,13 +151,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Where the reader says a problem begins, the editor shows a character
-    // that is not white space; columns count bytes, so only for ASCII.
+    // that is not white space; columns count bytes of 8-bit text, so only
+    // for ASCII, and characters of UTF-16, so only without surrogate pairs.
     WireframeModel model;
     const ModelFileReport report = ReadModelText(model, std::string_view(bytes.constData(), std::size_t(size)));
     if (report.problemLine > 0) {
         const QStringList lines = loaded.text.split(u'\n');
         Require(report.problemLine <= lines.size(), "the problem's line is one of the editor's lines");
-        if (IsAscii(bytes)) {
+        if (utf16 ? !HasSurrogates(loaded.text) : IsAscii(bytes)) {
             const QString& line = lines[report.problemLine - 1];
             Require(report.problemColumn <= line.size() && !IsWhiteSpace(line[report.problemColumn - 1]),
                     "the problem's column is at text in the editor's line");

@@ -58,6 +58,8 @@ QStringList CsvWriter::Fields(const FileResult& result)
                           NumberOrEmpty(result.ProblemLine()),
                           NumberOrEmpty(result.ProblemColumn()),
                           result.place ? result.place->excerpt : QString()};
+    if (const QString note = result.ExcerptNote(); !note.isEmpty())
+        fields.last() += u' ' + note;
     if (result.comparison)
         fields << QString::number(result.comparison->Matched()) << QString::number(result.comparison->Missing())
                << QString::number(result.comparison->Extra());

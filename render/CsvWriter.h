@@ -15,9 +15,10 @@ struct FileResult;
 // A header, the same in every language, then one row per model file: its
 // name, the student's folder, the lines read, the problems in words, the line
 // and column where the text the reader's problem is about begins in the
-// editor and that text (ProblemInText), the comparison counts (empty without
-// a reference, or when the file could not be read), and the warnings, each
-// as LINE:COLUMN: TEXT, joined by "; ". The file takes its place when the
+// editor and that text (ProblemInText, the invisible characters in it named
+// after it), the comparison counts (empty without a reference, or when the
+// file could not be read), and the warnings, each as LINE:COLUMN: TEXT, the
+// places as the editor counts them, joined by "; ". The file takes its place when the
 // run is over, and only if every row was written.
 class CsvWriter {
 public:

@@ -55,6 +55,7 @@ FileResult FileCheck::Load(const QString& file, WireframeModel& model)
     }
     result.report = ReadModelText(model, std::string_view(bytes.constData(), std::size_t(bytes.size())));
     result.place = FindProblemInText(text.text, text.encoding, result.report);
+    result.warnings = ModelChecks::Check(text.text, result.report);
     return result;
 }
 
@@ -72,7 +73,6 @@ FileResult FileCheck::Check(const ModelSource& source)
     result.folder = source.folder;
     if (result.unreadable)
         return result;
-    result.warnings = ModelChecks::Check(model, result.report);
     if (settings_.reference)
         result.comparison.emplace(SegmentComparison::LinesOf(model, result.report.groupsRead), *settings_.reference);
     const SegmentComparison* comparison = result.comparison ? &*result.comparison : nullptr;

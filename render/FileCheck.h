@@ -45,8 +45,9 @@ public:
 
     // The load step of "Все линии" on a model that was just erased: the
     // editor takes the file in (an error there ends the step, as in the
-    // program), then the reader fills the model. The file is read once, and
-    // both steps use its bytes: standard input for "-" cannot be read again.
+    // program), then the reader fills the model, and the checks look at the
+    // editor's text. The file is read once, and both steps use its bytes:
+    // standard input for "-" cannot be read again.
     static FileResult Load(const QString& file, WireframeModel& model);
 
 private:

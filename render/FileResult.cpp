@@ -3,6 +3,8 @@
 
 #include "FileResult.h"
 
+#include "InvisibleCharacters.h"
+
 namespace {
 
 // The reader's messages are written for a message box; a report line has
@@ -32,6 +34,13 @@ int FileResult::ProblemColumn() const
     if (place)
         return place->column;
     return unreadable ? 0 : report.problemColumn;
+}
+
+QString FileResult::ExcerptNote() const
+{
+    if (!place || place->invisible.isEmpty())
+        return {};
+    return QStringLiteral("(%1)").arg(InvisibleCharacters::TranslatedNames(place->invisible));
 }
 
 QString FileResult::Problems(bool placed) const

@@ -55,6 +55,9 @@ public:
     // the reader stopped, in bytes); 0 when there is none.
     int ProblemLine() const;
     int ProblemColumn() const;
+    // The invisible characters in the place's excerpt in words, in
+    // brackets: "(no-break space)"; empty when there are none.
+    QString ExcerptNote() const;
 
     // "2 lines" in the report's language.
     static QString Lines(int count);

@@ -221,6 +221,8 @@ QString HtmlReport::Row(const FileResult& result) const
                        .arg(Escaped(tr("line %1, column %2").arg(result.ProblemLine()).arg(result.ProblemColumn())));
             if (result.place)
                 row += QStringLiteral(": <q>%1</q>").arg(Escaped(result.place->excerpt));
+            if (const QString note = result.ExcerptNote(); !note.isEmpty())
+                row += u' ' + Escaped(note);
             row += QStringLiteral("</div>");
         }
     }

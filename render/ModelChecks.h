@@ -11,7 +11,7 @@
 #include <vector>
 
 struct ModelFileReport;
-struct WireframeModel;
+struct RemarkInText;
 
 // Something a teacher wants to know about a model although the program draws
 // it without complaint, with the place in the file it points at.
@@ -26,11 +26,16 @@ class ModelChecks {
     Q_DECLARE_TR_FUNCTIONS(ModelChecks)
 
 public:
-    // Segments of zero length, the same segment twice (either way round),
-    // content past the 50th line, and a file that read cleanly without a
-    // single line (an empty model), each at the place the report gives for
-    // it.
-    static std::vector<ModelWarning> Check(const WireframeModel& model, const ModelFileReport& report);
+    // The remarks the window lists under the editor (FindRemarksInText on
+    // the text the editor holds): text lines with other than seven numbers,
+    // coordinates outside 0..100, segments of zero length, the same segment
+    // twice (either way round) and content past the 50th line, each at its
+    // line and column as the editor counts them; and a file that read
+    // cleanly without a single line (an empty model).
+    static std::vector<ModelWarning> Check(const QString& editorText, const ModelFileReport& report);
+
+    // A remark's words in the report's language.
+    static QString Text(const RemarkInText& remark);
 
     // The report read no line and found nothing wrong.
     static bool IsEmptyModel(const ModelFileReport& report);

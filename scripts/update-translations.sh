@@ -11,5 +11,5 @@ ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 LUPDATE="${LUPDATE:-$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)}"
 cd "$ROOT"
 for ts in render/translations/wireframe-render_*.ts; do
-  "$LUPDATE" -silent -locations none -no-obsolete render files/ErrorTexts.h -ts "$ts"
+  "$LUPDATE" -silent -locations none -no-obsolete render files/ErrorTexts.h files/InvisibleCharacters.cpp -ts "$ts"
 done

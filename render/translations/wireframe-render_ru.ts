@@ -136,6 +136,33 @@
     </message>
 </context>
 <context>
+    <name>InvisibleCharacters</name>
+    <message>
+        <source>no-break space</source>
+        <translation>неразрывный пробел</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>табуляция</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z character</source>
+        <translation>символ Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>byte order mark</source>
+        <translation>метка порядка байтов</translation>
+    </message>
+    <message>
+        <source>control character</source>
+        <translation>управляющий символ</translation>
+    </message>
+    <message>
+        <source>invisible character</source>
+        <translation>невидимый символ</translation>
+    </message>
+</context>
+<context>
     <name>ModelChecks</name>
     <message>
         <source>empty model</source>
@@ -152,6 +179,26 @@
     <message>
         <source>more than 50 lines; the rest of the file is not read</source>
         <translation>больше 50 линий; остаток файла не прочитан</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n number instead of 7</source>
+        <translation>
+            <numerusform>%n число вместо 7</numerusform>
+            <numerusform>%n числа вместо 7</numerusform>
+            <numerusform>%n чисел вместо 7</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n numbers instead of 7</source>
+        <translation>
+            <numerusform>%n число вместо 7</numerusform>
+            <numerusform>%n числа вместо 7</numerusform>
+            <numerusform>%n чисел вместо 7</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>coordinate %1 outside 0..100 (model line %2)</source>
+        <translation>координата %1 вне 0..100 (линия модели %2)</translation>
     </message>
 </context>
 <context>
@@ -423,31 +470,6 @@ name the folder that holds both instead.
 </translation>
     </message>
     <message>
-        <source>Output: one line per file on standard output: the file, the number of lines
-read, the counts when comparing, and any problem in words (the program&apos;s
-reader message, more than 50 lines, a file that cannot be read and why: no
-such file, a folder, no permission, not a regular file) with the line and
-column in the file where it begins. Then warnings, as
-FILE:LINE:COLUMN: warning: TEXT, for a segment of zero length, the same
-segment twice, more than 50 lines and a file without a single line (an
-empty model, which also counts as a problem). A problem with one file never
-stops the others; an unreadable file gets no picture. With more than 4
-files a progress line goes to standard error when that is a terminal.
-</source>
-        <translation>Вывод: по строке на каждый файл в стандартный вывод: файл, число
-прочитанных линий, числа отрезков при сравнении и ошибка словами (сообщение
-программы, больше 50 линий, файл, который не удалось прочитать, и почему:
-нет такого файла, это папка, нет прав, это не обычный файл) со строкой и
-позицией в файле, где она начинается. Затем предупреждения в виде
-ФАЙЛ:СТРОКА:ПОЗИЦИЯ: предупреждение: ТЕКСТ — об отрезке нулевой длины,
-об одном и том же отрезке дважды, о больше чем 50 линиях и о файле без
-единой линии (пустая модель, это ещё и ошибка). Ошибка в одном файле не
-останавливает остальные; у нечитаемого файла нет рисунка. Если файлов
-больше 4, а стандартный поток ошибок — терминал, в нём показывается ход
-работы.
-</translation>
-    </message>
-    <message>
         <source>Exit status: 0 when every file was read cleanly, 1 when any file had a
 problem or a picture, the CSV file or the report could not be written to
 its end (warnings alone do not count; no part of such a file is left, and
@@ -486,6 +508,34 @@ unless the environment sets it), in the program&apos;s font and colours.
                            A4 альбомной ориентации в масштабе 1 у.е. = 1 мм,
                            с именем файла, видом и датой (ИМЯ-ВИД.pdf; при
                            «all» по странице на каждый вид).</translation>
+    </message>
+    <message>
+        <source>Output: one line per file on standard output: the file, the number of lines
+read, the counts when comparing, and any problem in words (the program&apos;s
+reader message, more than 50 lines, a file that cannot be read and why: no
+such file, a folder, no permission, not a regular file) with the line and
+column in the file where it begins. Then warnings, as
+FILE:LINE:COLUMN: warning: TEXT with the line and column as the program&apos;s
+editor counts them, for a text line with other than seven numbers, a
+coordinate outside 0..100, a segment of zero length, the same segment
+twice, more than 50 lines and a file without a single line (an empty
+model, which also counts as a problem). A problem with one file never
+stops the others; an unreadable file gets no picture. With more than 4
+files a progress line goes to standard error when that is a terminal.
+</source>
+        <translation>Вывод: по строке на каждый файл в стандартный вывод: файл, число
+прочитанных линий, числа отрезков при сравнении и ошибка словами (сообщение
+программы, больше 50 линий, файл, который не удалось прочитать, и почему:
+нет такого файла, это папка, нет прав, это не обычный файл) со строкой и
+позицией в файле, где она начинается. Затем предупреждения в виде
+ФАЙЛ:СТРОКА:ПОЗИЦИЯ: предупреждение: ТЕКСТ со строкой и позицией, как их
+считает редактор программы: о строке текста не из семи чисел, о координате
+вне 0..100, об отрезке нулевой длины, об одном и том же отрезке дважды,
+о больше чем 50 линиях и о файле без единой линии (пустая модель, это ещё
+и ошибка). Ошибка в одном файле не останавливает остальные; у нечитаемого
+файла нет рисунка. Если файлов больше 4, а стандартный поток ошибок —
+терминал, в нём показывается ход работы.
+</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,19 @@ QByteArray EveryByteButLineBreaks()
     return bytes;
 }
 
+// Notepad's "Unicode": the byte order mark, then the units of the text, in
+// either byte order.
+QByteArray Utf16(const QString& text, bool littleEndian)
+{
+    QByteArray bytes;
+    for (const QChar c : QChar(0xFEFF) + text) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xFF);
+        bytes += littleEndian ? QByteArray{&low, 1} + QByteArray{&high, 1} : QByteArray{&high, 1} + QByteArray{&low, 1};
+    }
+    return bytes;
+}
+
 template <typename F>
 std::string CommandErrorText(F&& f)
 {
@@ -94,6 +107,17 @@ TEST_F(EditorFileTest, LoadTurnsEveryLineBreakIntoOneAndGuessesTheEncoding)
         {"unassigned 0x98", "\x98", QString(QChar(0x98)), TextEncoding::Windows1251},
         {"UTF-8 cut off at the end", "\xe2\x82", u"в\u201a"_s, TextEncoding::Windows1251},
         {"surrogate in UTF-8 form", "\xed\xa0\x80", u"н\u00a0Ђ"_s, TextEncoding::Windows1251},
+        {"UTF-16 little-endian", Utf16(u"Призма\r\n0 1\r2"_s, true), u"Призма\n0 1\n2"_s,
+         TextEncoding::Utf16LittleEndian},
+        {"UTF-16 big-endian", Utf16(u"Призма\r\n0 1\n"_s, false), u"Призма\n0 1\n"_s, TextEncoding::Utf16BigEndian},
+        {"UTF-16 byte order mark alone", "\xff\xfe", u""_s, TextEncoding::Utf16LittleEndian},
+        {"UTF-16 surrogate pair", Utf16(u"\U0001F600"_s, true), u"\U0001F600"_s, TextEncoding::Utf16LittleEndian},
+        {"UTF-16 lone surrogates kept", QByteArray("\xfe\xff\xdc\x00 \x00\xd8\x3d", 8), u"\xDC00\u2000\xD83D"_s,
+         TextEncoding::Utf16BigEndian},
+        {"UTF-16 second byte order mark kept", Utf16(u"\uFEFFx"_s, true), u"\uFEFFx"_s,
+         TextEncoding::Utf16LittleEndian},
+        {"odd byte count is no UTF-16", "\xff\xfe\x30", u"яю0"_s, TextEncoding::Windows1251},
+        {"UTF-16 mark later is no UTF-16", "x\xff\xfe", u"xяю"_s, TextEncoding::Windows1251},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,6 +151,16 @@ TEST_F(EditorFileTest, SaveJoinsLinesWithCrLfInTheFilesEncoding)
         {"Windows-1251 Cyrillic", u"Ёж\n"_s, TextEncoding::Windows1251, "\xa8\xe6\r\n", TextEncoding::Windows1251},
         {"not in Windows-1251: all UTF-8", u"ж ä"_s, TextEncoding::Windows1251, "\xd0\xb6 \xc3\xa4",
          TextEncoding::Utf8},
+        {"UTF-16 little-endian", u"Ёж\n1"_s, TextEncoding::Utf16LittleEndian, Utf16(u"Ёж\r\n1"_s, true),
+         TextEncoding::Utf16LittleEndian},
+        {"UTF-16 big-endian", u"Ёж\n"_s, TextEncoding::Utf16BigEndian, Utf16(u"Ёж\r\n"_s, false),
+         TextEncoding::Utf16BigEndian},
+        {"empty UTF-16", "", TextEncoding::Utf16BigEndian, "\xfe\xff", TextEncoding::Utf16BigEndian},
+        // Its bytes would start with a UTF-16 byte order mark.
+        {"Windows-1251 that would read as UTF-16: all UTF-8", u"яю\n"_s, TextEncoding::Windows1251,
+         "\xd1\x8f\xd1\x8e\r\n", TextEncoding::Utf8},
+        {"Windows-1251 with an odd byte count stays", u"юя0"_s, TextEncoding::Windows1251, "\xfe\xff\x30",
+         TextEncoding::Windows1251},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,6 +183,13 @@ TEST_F(EditorFileTest, OpenThenSaveLeavesCrLfFilesByteForByte)
         "\xef\xbb\xbf\xca\xf3\xe1",
         "\xca\xf3\xe1 \x98\r\n",
         EveryByteButLineBreaks() + "\r\n" + EveryByteButLineBreaks(),
+        Utf16(u"\u041a\u0443\u0431\r\n0 1 2\r\n\r\n"_s, true),
+        Utf16(u"\u041a\u0443\u0431\r\n0 1 2"_s, false),
+        "\xff\xfe",
+        // Units a decoder would replace, and CR and LF bytes inside units
+        // that are no line breaks.
+        QByteArray("\xff\xfe\x00\xdc\x3d\xd8 \x00\r\x0a\x0a\x0d\r\x00\n\x00", 16),
+        "\xff\xfe\x30",
     };
     for (const auto& bytes : cases) {
         SCOPED_TRACE(bytes.toHex(' ').toStdString());
@@ -170,6 +211,8 @@ TEST(EditorFileAndReader, AgreeOnWhereAProblemIs)
         "0 1 2\r\n3 4 5 6\n\r\r\n\r1 1 x",
         "\xef\xbb\xbf"
         "0 1 2 3 4 5 6\r\r\n  x",
+        Utf16(u"0 1 2 3 4 5 6\r\n\r1 1 x"_s, true),
+        Utf16(u"0 1 2\n3 4 5 6\r\n  x"_s, false),
     };
     for (const QByteArray& bytes : cases) {
         SCOPED_TRACE(bytes.toHex(' ').toStdString());

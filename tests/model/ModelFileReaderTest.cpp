@@ -13,6 +13,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -63,6 +64,19 @@ std::vector<Position> NumberedStarts(int count)
     for (int i = 0; i < count; ++i)
         starts.push_back({i + 1, 1});
     return starts;
+}
+
+// The text in UTF-16 with its byte order mark first, as Notepad saves
+// "Unicode" (little-endian) and "Unicode big endian".
+std::string Utf16(std::u16string_view text, bool littleEndian)
+{
+    std::string bytes;
+    for (const char16_t unit : u"\uFEFF" + std::u16string(text)) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        bytes += littleEndian ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
 }
 
 std::vector<std::pair<int, ModelLine>> NumberedLines(int count)
@@ -273,6 +287,45 @@ const ReaderCase kCases[] = {
     {.name = "SecondByteOrderMarkIsText",
      .content = "\xEF\xBB\xBF\xEF\xBB\xBF"
                 "0 1 2 3 4 5 6",
+     .lines = {},
+     .lastScanResult = 0,
+     .groupsRead = 0,
+     .problem = Problem::BadNumbers,
+     .problemLine = 1,
+     .problemColumn = 1},
+    {.name = "Utf16LittleEndianDemoText",
+     .content = Utf16(u" 0 40 10  0  0 10  0\r\n 1  0 10  0 20 40  0\r\n 2 20 40  0 40 10  0\r\n"
+                      u" 3 40 10  0 20 20 40\r\n 4  0 10  0 20 20 40\r\n 5 20 40  0 20 20 40",
+                      true),
+     .lines = kDemoLines,
+     .lastScanResult = 7,
+     .groupsRead = 6,
+     .groupStarts = std::vector<Position>{{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}}},
+    {.name = "Utf16BigEndianCountsCharactersNotBytes",
+     .content = Utf16(u"0 1 2 3 4 5 -6\r\n\r\n  1 1 x", false),
+     .lines = {{0, {1, 2, 3, 4, 5, -6}}, {1, {1, -7, -7, -7, -7, -7}}},
+     .lastScanResult = 2,
+     .groupsRead = 1,
+     .problem = Problem::BadNumbers,
+     .problemLine = 3,
+     .problemColumn = 7},
+    {.name = "Utf16CyrillicAndSurrogatePairAreNoNumbers",
+     .content = Utf16(u"0 1 2 3 4 5 6\n1 2 \U0001F600 \u0436", true),
+     .lines = {{0, {1, 2, 3, 4, 5, 6}}, {1, {2, -7, -7, -7, -7, -7}}},
+     .lastScanResult = 2,
+     .groupsRead = 1,
+     .problem = Problem::BadNumbers,
+     .problemLine = 2,
+     .problemColumn = 5},
+    {.name = "Utf16ByteOrderMarkAloneIsAnEmptyFile",
+     .content = "\xFE\xFF",
+     .lines = {},
+     .lastScanResult = -1,
+     .groupsRead = 0},
+    // A byte of a unit missing: no UTF-16, and 8-bit text whose first byte
+    // is no number, as the editor takes it too.
+    {.name = "OddByteCountAfterUtf16MarkIsNoUtf16",
+     .content = Utf16(u"0 1 2 3 4 5 6", true) + '\0',
      .lines = {},
      .lastScanResult = 0,
      .groupsRead = 0,

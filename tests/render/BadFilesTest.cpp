@@ -67,7 +67,9 @@ TEST_P(BadFilesTest, ReportsTheProblemWhereItBegins)
 INSTANTIATE_TEST_SUITE_P(
     Table, BadFilesTest,
     ::testing::Values(BadFile{"a group cut short", "0 1 2 3",
-                              u"0 lines; problem: "_s + kBadNumbers + u" (line 1, column 1)"_s},
+                              u"0 lines; problem: "_s + kBadNumbers
+                                  + u" (line 1, column 1)\n"
+                                    u"%1:1:1: warning: 4 numbers instead of 7"_s},
                       BadFile{"a letter for a number", " 0 40 10  0  0 10  0\r\n 1  0 10 x 20 40  0",
                               u"1 line; problem: "_s + kBadNumbers + u" (line 2, column 10)"_s},
                       BadFile{"a number beyond 32 bits", "0 1 2 3 4 5 99999999999",

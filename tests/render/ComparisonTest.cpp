@@ -56,15 +56,17 @@ TEST_F(ComparisonTest, CountsAndMarksMatchedMissingAndExtraSegments)
               student + u": 5 lines; matched 3, missing 1, extra 1\n"_s + student
                   + u":5:2: warning: the same segment as at 2:2 (model lines 1 and 4)\n"_s + broken
                   + u": 0 lines; matched 0, missing 4, extra 0; problem: "_s + badNumbers + u" (line 1, column 1)\n"_s
-                  + missing + u": 0 lines; problem: Cannot open file "_s + missing + u" (no such file).\n"_s);
+                  + broken + u":1:1: warning: 3 numbers instead of 7\n"_s + missing
+                  + u": 0 lines; problem: Cannot open file "_s + missing + u" (no such file).\n"_s);
     const QString folder = QFileInfo(student).path();
     const QByteArray gradebook = ReadBytes(csv);
     EXPECT_TRUE(gradebook.startsWith("\xEF\xBB\xBF")) << "a byte order mark";
     EXPECT_EQ(QString::fromUtf8(gradebook.sliced(3)),
               u"file,folder,lines,problem,line,column,text,matched,missing,extra,warnings\r\n"_s + u'"' + student
                   + u"\","_s + folder + u",5,,,,,3,1,1,5:2: the same segment as at 2:2 (model lines 1 and 4)\r\n"_s
-                  + broken + u',' + folder + u",0,"_s + badNumbers + u",1,1,0 1 2,0,4,0,\r\n"_s + missing + u','
-                  + folder + u",0,Cannot open file "_s + missing + u" (no such file).,,,,,,,\r\n"_s);
+                  + broken + u',' + folder + u",0,"_s + badNumbers
+                  + u",1,1,0 1 2,0,4,0,1:1: 3 numbers instead of 7\r\n"_s + missing + u',' + folder
+                  + u",0,Cannot open file "_s + missing + u" (no such file).,,,,,,,\r\n"_s);
 
     const QImage picture(Path(u"out/anna, group 2-orto.png"_s));
     ASSERT_FALSE(picture.isNull());

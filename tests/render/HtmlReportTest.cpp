@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -149,6 +150,28 @@ TEST_F(HtmlReportTest, TotalsFirstThenARowPerFileWithItsViewsProblemCountsAndWar
         EXPECT_TRUE(QUrl(address).isRelative()) << address.toStdString();
         EXPECT_TRUE(QFile::exists(Path(u"out/"_s + file))) << address.toStdString();
     }
+}
+
+// A no-break space looks like a space in the editor: the quoted text shows
+// it and says what it is, in the report and in the gradebook.
+TEST_F(HtmlReportTest, InvisibleCharactersInTheQuotedTextAreNamed)
+{
+    const QString file = Write(u"student.txt"_s, " 0 40 10  0  0 10  0\r\n 1 0\xC2\xA0"
+                                                 "10 0 20 40 0\r\n");
+
+    const RenderRun run =
+        RenderRun::Of({u"--html"_s, u"--csv"_s, Path(u"grades.csv"_s), u"-o"_s, Path(u"out"_s), file});
+
+    EXPECT_EQ(run.status, 1) << run.err;
+    const Report report = Report::Read(Path(u"out/index.html"_s));
+    ASSERT_EQ(report.rows.size(), 1);
+    const QString badNumbers = u"Проблема с вводом строк из 7 чисел типа Integer из исходного файла."_s;
+    EXPECT_EQ(Texts(report.rows[0]), (QStringList{QFileInfo(file).path(), u"student.txt"_s, u""_s, u"1"_s,
+                                                  badNumbers + u" | line 2, column 4: 0⍽10 (no-break space)"_s, u"—"_s,
+                                                  u"—"_s, u"—"_s, u"2:2 6 numbers instead of 7 (no-break space)"_s}));
+    EXPECT_TRUE(QString::fromUtf8(ReadBytes(Path(u"grades.csv"_s)))
+                    .contains(u",1,"_s + badNumbers
+                              + u",2,4,0⍽10 (no-break space),,,,2:2: 6 numbers instead of 7 (no-break space)\r\n"_s));
 }
 
 TEST_F(HtmlReportTest, TheThreeViewsAreWrittenWhateverTheViewAndTheSheetBeside)

@@ -46,8 +46,8 @@ TEST_P(LanguageTest, MessagesReportAndHelpFollowTheLocale)
     const QString html = QString::fromUtf8(ReadBytes(out + u"/index.html"_s));
     if (locale.russian) {
         EXPECT_EQ(report, good + u": 2 линии\n"_s + bad + u": 1 линия; ошибка: "_s + badNumbers
-                              + u" (строка 2, позиция 10)\n"_s + missing
-                              + u": 0 линий; ошибка: Не удалось открыть файл "_s + missing
+                              + u" (строка 2, позиция 10)\n"_s + bad + u":2:2: предупреждение: 4 числа вместо 7\n"_s
+                              + missing + u": 0 линий; ошибка: Не удалось открыть файл "_s + missing
                               + u" (нет такого файла).\n"_s);
         EXPECT_TRUE(html.contains(u"<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"ru\">"_s));
         EXPECT_TRUE(html.contains(u"<span>с ошибками</span>"_s)) << "the totals";
@@ -58,8 +58,9 @@ TEST_P(LanguageTest, MessagesReportAndHelpFollowTheLocale)
             << usage.err.toStdString();
     } else {
         EXPECT_EQ(report, good + u": 2 lines\n"_s + bad + u": 1 line; problem: "_s + badNumbers
-                              + u" (line 2, column 10)\n"_s + missing + u": 0 lines; problem: Cannot open file "_s
-                              + missing + u" (no such file).\n"_s);
+                              + u" (line 2, column 10)\n"_s + bad + u":2:2: warning: 4 numbers instead of 7\n"_s
+                              + missing + u": 0 lines; problem: Cannot open file "_s + missing
+                              + u" (no such file).\n"_s);
         EXPECT_TRUE(html.contains(u"lang=\"en\""_s));
         EXPECT_TRUE(html.contains(u"<span>with problems</span>"_s)) << "the totals";
         EXPECT_TRUE(QString::fromUtf8(help.out).startsWith(u"Usage: wireframe-render [options] FILE|FOLDER...\n"_s));

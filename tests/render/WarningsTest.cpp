@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ModelFolder.h"
+#include "ProgramRun.h"
+#include "QStringPrinter.h"
 #include "RenderRun.h"
 
 using namespace Qt::StringLiterals;
@@ -25,6 +27,61 @@ TEST_F(WarningsTest, PointAtZeroLengthAndRepeatedSegmentsWithoutMakingAProblem)
               "%1:1:2: warning: zero-length segment (model line 0)\n"
               "%1:3:2: warning: zero-length segment (model line 2)\n"
               "%1:4:5: warning: the same segment as at 2:2 (model lines 1 and 3)\n"_s.arg(file));
+}
+
+// The remarks the window lists under the editor, at the places the editor
+// counts, in the report's language.
+const QByteArray kEveryRemark = " 0 10 20 30 40 50 60\r\n"
+                                " 1  5  5  5  5  5  5\r\n"
+                                " 2 40 50 60 10 20 30\r\n"
+                                " 3  0  0  0 120 0  0\r\n"
+                                " 4  1  2  3\r\n"
+                                " 4  5  6\r\n"
+                                "  0\xC2\xA0"
+                                "1 1 1 1 1 1\r\n";
+
+TEST_F(WarningsTest, TheWindowsRemarksOnTheText)
+{
+    const QString file = Write(u"student.txt"_s, kEveryRemark);
+
+    const RenderRun run = RenderRun::Of({u"-o"_s, Path(u"out"_s), file});
+    const ProgramRun russian = ProgramRun::Of({u"-o"_s, Path(u"out"_s), file}, {{"LANG", "ru_RU.UTF-8"}});
+
+    const QString badNumbers = u"Проблема с вводом строк из 7 чисел типа Integer из исходного файла."_s;
+    EXPECT_EQ(run.status, 1) << "the no-break space is no white space to the reader";
+    EXPECT_EQ(QString::fromStdString(run.out),
+              u"%1: 5 lines; problem: %2 (line 7, column 4)\n"
+              "%1:2:2: warning: zero-length segment (model line 1)\n"
+              "%1:3:2: warning: the same segment as at 1:2 (model lines 0 and 2)\n"
+              "%1:4:13: warning: coordinate 120 outside 0..100 (model line 3)\n"
+              "%1:5:2: warning: 4 numbers instead of 7\n"
+              "%1:6:2: warning: 3 numbers instead of 7\n"
+              "%1:7:3: warning: 6 numbers instead of 7 (no-break space)\n"_s.arg(file, badNumbers));
+    EXPECT_EQ(QString::fromUtf8(russian.out),
+              u"%1: 5 линий; ошибка: %2 (строка 7, позиция 4)\n"
+              "%1:2:2: предупреждение: отрезок нулевой длины (линия модели 1)\n"
+              "%1:3:2: предупреждение: тот же отрезок, что и в 1:2 (линии модели 0 и 2)\n"
+              "%1:4:13: предупреждение: координата 120 вне 0..100 (линия модели 3)\n"
+              "%1:5:2: предупреждение: 4 числа вместо 7\n"
+              "%1:6:2: предупреждение: 3 числа вместо 7\n"
+              "%1:7:3: предупреждение: 6 чисел вместо 7 (неразрывный пробел)\n"_s.arg(file, badNumbers));
+}
+
+// Notepad's "Unicode": read as the window reads it, places in characters.
+TEST_F(WarningsTest, Utf16FileIsReadWithItsPlaces)
+{
+    QByteArray bytes("\xFF\xFE");
+    for (const char c : QByteArray(" 0 10 20 30 40 50 60\r\n 1 5 5 5 5 5 5\r\n 2 1 2\r\n"))
+        bytes += QByteArray(1, c) + '\0';
+    const QString file = Write(u"student.txt"_s, bytes);
+
+    const RenderRun run = RenderRun::Of({u"-o"_s, Path(u"out"_s), file});
+
+    EXPECT_EQ(QString::fromStdString(run.out),
+              u"%1: 2 lines; problem: Проблема с вводом строк из 7 чисел типа Integer из исходного файла. "
+              "(line 3, column 2)\n"
+              "%1:2:2: warning: zero-length segment (model line 1)\n"
+              "%1:3:2: warning: 3 numbers instead of 7\n"_s.arg(file));
 }
 
 // The program's editor does not show a byte order mark, and the places in

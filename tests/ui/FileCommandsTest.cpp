@@ -506,8 +506,12 @@ INSTANTIATE_TEST_SUITE_P(
                       MistakeCase{"GroupBreaksOff", "0 1 2 3 4 5 6\r\n1 1 2", u"1 1 2"_s,
                                   u"Строка 2, позиция 1: «1 1 2»"_s + kFixIt},
                       // Far down the file, so the editor must scroll to it.
-                      MistakeCase{"AfterTheFiftiethGroup", NumberedGroups(50) + "77 1 2 3 4 5 6\r\n", u"7"_s,
-                                  u"Строка 51, позиция 1: «7»"_s + kFixIt},
+                      // The short line put the groups out of step; the file ends
+                      // inside the next line's group.
+                      MistakeCase{"LineWithSixNumbers", "0 1 2 3 4 5\r\n1 1 2 3 4 5 6\r\n", u"0 1 2 3 4 5"_s,
+                                  u"Строка 1: 6 чисел вместо 7"_s + kFixIt},
+                      MistakeCase{"AfterTheFiftiethGroup", NumberedGroups(50) + "77 1 2 3 4 5 6\r\n",
+                                  u"77 1 2 3 4 5 6"_s, u"Строка 51, позиция 1: «77 1 2 3 4 5 6»"_s + kFixIt},
                       MistakeCase{"TooLargeForTheEditor", QByteArray(1024 * 1024 + 1, ' '), {}, {}}),
     [](const auto& param) { return std::string(param.param.label); });
 
