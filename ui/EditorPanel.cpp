@@ -9,6 +9,15 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextDocument>
+#include <QTimer>
+
+namespace {
+
+// A pause in typing long enough to show what the text holds; short enough
+// to feel immediate.
+constexpr int kCheckDelayMs = 250;
+
+} // namespace
 
 EditorPanel::EditorPanel(QWidget* parent) : QFrame(parent)
 {
@@ -35,6 +44,18 @@ EditorPanel::EditorPanel(QWidget* parent) : QFrame(parent)
     editor_->setTabChangesFocus(true);
     editor_->installEventFilter(this);
     connect(editor_->document(), &QTextDocument::contentsChanged, this, &EditorPanel::compareWithFileText);
+
+    checkTimer_ = new QTimer(this);
+    checkTimer_->setSingleShot(true);
+    checkTimer_->setInterval(kCheckDelayMs);
+    connect(checkTimer_, &QTimer::timeout, this, &EditorPanel::checkText);
+    connect(editor_->document(), &QTextDocument::contentsChanged, checkTimer_, qOverload<>(&QTimer::start));
+}
+
+void EditorPanel::checkText()
+{
+    checkTimer_->stop();
+    emit remarksFound(FindRemarksInText(text()));
 }
 
 // Ctrl+Tab leaves the editor too, as in the text editors of Qt's dialogs.
@@ -64,6 +85,7 @@ void EditorPanel::clear()
 {
     editor_->clear();
     encoding_ = TextEncoding::Utf8;
+    checkText();
 }
 
 void EditorPanel::setFileText(const QString& text)
@@ -87,6 +109,7 @@ void EditorPanel::setText(const QString& text)
 {
     editor_->setPlainText(text);
     encoding_ = TextEncoding::Utf8;
+    checkText();
 }
 
 std::optional<ProblemInText> EditorPanel::findProblem(const ModelFileReport& report) const
@@ -96,10 +119,15 @@ std::optional<ProblemInText> EditorPanel::findProblem(const ModelFileReport& rep
 
 void EditorPanel::showProblem(const ProblemInText& problem)
 {
+    selectText(problem.start, problem.length);
+}
+
+void EditorPanel::selectText(qsizetype start, qsizetype length)
+{
     show();
     QTextCursor cursor(editor_->document());
-    cursor.setPosition(int(problem.start));
-    cursor.setPosition(int(problem.start + problem.length), QTextCursor::KeepAnchor);
+    cursor.setPosition(int(start));
+    cursor.setPosition(int(start + length), QTextCursor::KeepAnchor);
     editor_->setTextCursor(cursor);
     editor_->ensureCursorVisible();
     editor_->setFocus(Qt::OtherFocusReason);
@@ -123,6 +151,7 @@ void EditorPanel::fillFromFile(const QString& fileName)
     editor_->setPlainText(loaded.text);
     encoding_ = loaded.encoding;
     setFileText(text());
+    checkText();
 }
 
 // A save that fails leaves the text unsaved.

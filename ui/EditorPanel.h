@@ -5,12 +5,15 @@
 
 #include "EditorFile.h"
 #include "ProblemInText.h"
+#include "RemarkInText.h"
 
 #include <QFrame>
 
 #include <optional>
+#include <vector>
 
 class QPlainTextEdit;
+class QTimer;
 struct ModelFileReport;
 
 // The model file's editor (Panel2 with Memo1). It remembers the encoding
@@ -36,6 +39,8 @@ public:
     std::optional<ProblemInText> findProblem(const ModelFileReport& report) const;
     // Shows the panel and selects the text with the keyboard focus on it.
     void showProblem(const ProblemInText& problem);
+    // The same for any text of the editor, in characters.
+    void selectText(qsizetype start, qsizetype length);
 
     // Throw CommandError with the message for the user.
     void fillFromFile(const QString& fileName);
@@ -46,6 +51,8 @@ public:
 
 signals:
     void unsavedChangesChanged(bool unsaved);
+    // What the line-by-line checks find in the text, soon after each change.
+    void remarksFound(const std::vector<RemarkInText>& remarks);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,10 +61,13 @@ private:
     QString text() const;
     void setFileText(const QString& text);
     void compareWithFileText();
+    void checkText();
 
     QPlainTextEdit* editor_ = nullptr; // Memo1
     TextEncoding encoding_ = TextEncoding::Utf8;
     // The text as it was last loaded or saved.
     QString fileText_;
     bool unsaved_ = false;
+    // Typing runs the checks once it pauses.
+    QTimer* checkTimer_ = nullptr;
 };

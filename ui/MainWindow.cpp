@@ -24,6 +24,7 @@
 #include "ProgramFont.h"
 #include "ReaderMessages.h"
 #include "ReferenceComparison.h"
+#include "RemarksPanel.h"
 #include "ReportError.h"
 #include "SpaceWindow.h"
 #include "ToolPanel.h"
@@ -257,6 +258,11 @@ EditorPanel& MainWindow::editor()
         editorPanel_ = new EditorPanel(area_);
         editorPanel_->hide();
         connect(editorPanel_, &EditorPanel::unsavedChangesChanged, this, &MainWindow::showUnsavedChanges);
+        remarksPanel_ = new RemarksPanel(this);
+        addDockWidget(Qt::BottomDockWidgetArea, remarksPanel_);
+        remarksPanel_->hide();
+        connect(editorPanel_, &EditorPanel::remarksFound, this, &MainWindow::showRemarks);
+        connect(remarksPanel_, &RemarksPanel::remarkChosen, editorPanel_, &EditorPanel::selectText);
         updateFocusOrder();
     }
     return *editorPanel_;
@@ -403,6 +409,35 @@ bool MainWindow::offerToSaveChanges()
 void MainWindow::showUnsavedChanges(bool unsaved)
 {
     unsavedText_->setVisible(unsaved);
+}
+
+// The window grows by the remarks where the screen has room, so that the
+// drawing area keeps its size and the picture its place, and gives the room
+// back when they go, unless the student has resized it since.
+void MainWindow::showRemarks(const std::vector<RemarkInText>& remarks)
+{
+    const bool wereShown = !remarksPanel_->isHidden();
+    const int areaHeight = area_->height();
+    remarksPanel_->showRemarks(remarks);
+    const bool shown = !remarksPanel_->isHidden();
+    if (shown == wereShown || isMaximized() || isFullScreen())
+        return;
+    if (shown) {
+        // What the panel takes from the drawing area, laid out now.
+        layout()->activate();
+        const QRect available = screen()->availableGeometry();
+        const int taken = areaHeight - area_->height();
+        grownForRemarks_ = std::clamp(available.height() - frameGeometry().height(), 0, taken);
+        resize(width(), height() + grownForRemarks_);
+        heightWithRemarks_ = height();
+        // Up where the screen ends below.
+        if (const int below = frameGeometry().bottom() - available.bottom(); below > 0)
+            move(x(), y() - below);
+    } else if (grownForRemarks_ > 0) {
+        if (height() == heightWithRemarks_)
+            resize(width(), height() - grownForRemarks_);
+        grownForRemarks_ = 0;
+    }
 }
 
 void MainWindow::selectLineZero()

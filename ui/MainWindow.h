@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class AboutWindow;
 class AuthorWindow;
@@ -24,6 +25,8 @@ class PictureOutput;
 class QLabel;
 class QPlainTextEdit;
 class ReferenceComparison;
+class RemarksPanel;
+struct RemarkInText;
 class SpaceWindow;
 class ToolPanel;
 class UserDialogs;
@@ -103,6 +106,7 @@ private:
     // changes the student has not saved; false when the student cancels.
     bool offerToSaveChanges();
     void showUnsavedChanges(bool unsaved);
+    void showRemarks(const std::vector<RemarkInText>& remarks);
     // Show all lines without the question: erase, load, show all.
     void showAllLinesOfFile();
     void selectLineZero();
@@ -118,6 +122,10 @@ private:
     ToolPanel* toolPanel_ = nullptr;         // Panel3
     DebuggerPanel* debuggerPanel_ = nullptr; // Panel1
     EditorPanel* editorPanel_ = nullptr;     // Panel2
+    RemarksPanel* remarksPanel_ = nullptr;   // "Замечания", with the editor
+    // How much taller the window was made to hold the remarks.
+    int grownForRemarks_ = 0;
+    int heightWithRemarks_ = 0;
     std::unique_ptr<ReferenceComparison> comparison_;
     PictureOutput* pictureOutput_ = nullptr; // "Сохранить рисунок...", "Печать..."
     // Built when first asked for.
