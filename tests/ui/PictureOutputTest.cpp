@@ -116,6 +116,9 @@ TEST_F(PictureOutputTest, SaveAsksForAPngSvgOrPdfNamedAfterTheModel)
 // smaller again, when the area's image is larger than what it shows.
 TEST_F(PictureOutputTest, PngIsThePictureOnTheScreen)
 {
+    // The line out of range is remarked on below the editor: the window
+    // starts with room for that.
+    ASSERT_NO_FATAL_FAILURE(ShowAllLines());
     const QSize startSize = form->size();
     for (const bool larger : {true, false}) {
         SCOPED_TRACE(larger ? "larger" : "start size");
