@@ -46,10 +46,10 @@ QString FileResult::ExcerptNote() const
 QString FileResult::Problems(bool placed) const
 {
     const auto withPosition = [&](const QString& text) {
-        if (!placed || report.problemLine == 0)
+        if (!placed || ProblemLine() == 0)
             return text;
         return tr("%1 (line %2, column %3)")
-            .arg(text, QString::number(report.problemLine), QString::number(report.problemColumn));
+            .arg(text, QString::number(ProblemLine()), QString::number(ProblemColumn()));
     };
     QStringList problems;
     if (unreadable)

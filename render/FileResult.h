@@ -46,13 +46,14 @@ public:
     // Also an empty model, which is a warning besides.
     bool HasProblem() const;
     // The problems in words, on one line, each with the place in the file
-    // where it begins; empty when there is none.
+    // where the text it is about begins; empty when there is none.
     QString ProblemText() const;
     // The same without the places, which the gradebook has columns for.
     QString ProblemMessages() const;
     // Where the text the reader's problem is about begins, as the editor
-    // counts (the report's place, which the standard output gives, is where
-    // the reader stopped, in bytes); 0 when there is none.
+    // counts (the report's place is where the reader stopped, in bytes of
+    // 8-bit text, and a group that breaks off at the end of the file may be
+    // the fault of a text line far above it); 0 when there is none.
     int ProblemLine() const;
     int ProblemColumn() const;
     // The invisible characters in the place's excerpt in words, in

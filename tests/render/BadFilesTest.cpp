@@ -70,6 +70,13 @@ INSTANTIATE_TEST_SUITE_P(
                               u"0 lines; problem: "_s + kBadNumbers
                                   + u" (line 1, column 1)\n"
                                     u"%1:1:1: warning: 4 numbers instead of 7"_s},
+                      // Not the end of the file, where the group that
+                      // breaks off lies: the line that put it out of step.
+                      BadFile{"a line with six numbers",
+                              " 0 40 10  0  0 10  0\r\n 1  0 10  0 20 40\r\n 2 20 40  0 40 10  0\r\n",
+                              u"2 lines; problem: "_s + kBadNumbers
+                                  + u" (line 2, column 2)\n"
+                                    u"%1:2:2: warning: 6 numbers instead of 7"_s},
                       BadFile{"a letter for a number", " 0 40 10  0  0 10  0\r\n 1  0 10 x 20 40  0",
                               u"1 line; problem: "_s + kBadNumbers + u" (line 2, column 10)"_s},
                       BadFile{"a number beyond 32 bits", "0 1 2 3 4 5 99999999999",

@@ -50,7 +50,7 @@ TEST_F(WarningsTest, TheWindowsRemarksOnTheText)
     const QString badNumbers = u"Проблема с вводом строк из 7 чисел типа Integer из исходного файла."_s;
     EXPECT_EQ(run.status, 1) << "the no-break space is no white space to the reader";
     EXPECT_EQ(QString::fromStdString(run.out),
-              u"%1: 5 lines; problem: %2 (line 7, column 4)\n"
+              u"%1: 5 lines; problem: %2 (line 7, column 3)\n"
               "%1:2:2: warning: zero-length segment (model line 1)\n"
               "%1:3:2: warning: the same segment as at 1:2 (model lines 0 and 2)\n"
               "%1:4:13: warning: coordinate 120 outside 0..100 (model line 3)\n"
@@ -58,7 +58,7 @@ TEST_F(WarningsTest, TheWindowsRemarksOnTheText)
               "%1:6:2: warning: 3 numbers instead of 7\n"
               "%1:7:3: warning: 6 numbers instead of 7 (no-break space)\n"_s.arg(file, badNumbers));
     EXPECT_EQ(QString::fromUtf8(russian.out),
-              u"%1: 5 линий; ошибка: %2 (строка 7, позиция 4)\n"
+              u"%1: 5 линий; ошибка: %2 (строка 7, позиция 3)\n"
               "%1:2:2: предупреждение: отрезок нулевой длины (линия модели 1)\n"
               "%1:3:2: предупреждение: тот же отрезок, что и в 1:2 (линии модели 0 и 2)\n"
               "%1:4:13: предупреждение: координата 120 вне 0..100 (линия модели 3)\n"
