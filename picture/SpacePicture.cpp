@@ -9,23 +9,31 @@
 #include "PictureRoutines.h"
 #include "WireframeModel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <span>
 #include <vector>
 
 namespace {
 
-// How far past the end of its axis a letter's centre is, and half the size
-// of a capital letter in the program's font.
+// How far past the end of its axis a letter's centre is, and the box of a
+// capital letter in the program's font.
 constexpr double kLetterDistance = 9;
-constexpr int kLetterHalfWidth = 3;
-constexpr int kLetterHalfHeight = 7;
+constexpr int kLetterWidth = 7;
+constexpr int kLetterHeight = 14;
+// An axis drawn shorter has no letter: at a small zoom the three letters
+// would crowd the origin and sit on the model's lines.
+constexpr double kShortestLetteredAxis = 24;
 
 bool IsPoint(const Projection& projection, const ModelLine& line)
 {
     return projection.Project(0, {line.Xn, line.Yn, line.Zn}) == projection.Project(0, {line.Xk, line.Yk, line.Zk});
 }
 
+// Each letter past the end of its axis, held inside the picture, so that an
+// axis running out of it still says which it is; a letter that would cover
+// one already placed is left out.
 void DrawAxisLetters(DrawingSurface& surface, const Projection& projection)
 {
     const ScreenPoint origin = projection.Project(0, {0, 0, 0});
@@ -33,16 +41,26 @@ void DrawAxisLetters(DrawingSurface& surface, const Projection& projection)
         ModelPoint end;
         const char* letter;
     } axes[] = {{{100, 0, 0}, "X"}, {{0, 100, 0}, "Y"}, {{0, 0, 100}, "Z"}};
+    std::vector<ScreenPoint> placed;
     for (const auto& axis : axes) {
         const ScreenPoint end = projection.Project(0, axis.end);
         const double dx = double(end.x - origin.x);
         const double dy = double(end.y - origin.y);
         const double length = std::hypot(dx, dy);
-        if (length == 0)
+        if (length < kShortestLetteredAxis)
             continue;
-        const auto x = end.x + std::llround(dx / length * kLetterDistance) - kLetterHalfWidth;
-        const auto y = end.y + std::llround(dy / length * kLetterDistance) - kLetterHalfHeight;
-        surface.TextOut(x, y, axis.letter);
+        const ScreenPoint at{
+            std::clamp<std::int64_t>(end.x + std::llround(dx / length * kLetterDistance) - kLetterWidth / 2, 0,
+                                     surface.Width() - kLetterWidth),
+            std::clamp<std::int64_t>(end.y + std::llround(dy / length * kLetterDistance) - kLetterHeight / 2, 0,
+                                     surface.Height() - kLetterHeight)};
+        const bool covers = std::ranges::any_of(placed, [at](ScreenPoint other) {
+            return std::abs(at.x - other.x) < kLetterWidth && std::abs(at.y - other.y) < kLetterHeight;
+        });
+        if (covers)
+            continue;
+        placed.push_back(at);
+        surface.TextOut(at.x, at.y, axis.letter);
     }
 }
 
@@ -93,4 +111,23 @@ void DrawSpacePicture(DrawingSurface& surface, const WireframeModel& model, cons
                          kRightEyeColor, kRightEyeColor, kRightEyeColor);
         break;
     }
+}
+
+std::vector<ModelPoint> SpacePictureEnds(const WireframeModel& model)
+{
+    std::vector<ModelPoint> ends;
+    for (const ModelLine& line : model.Lines(model.lineCount)) {
+        ends.push_back({line.Xn, line.Yn, line.Zn});
+        ends.push_back({line.Xk, line.Yk, line.Zk});
+    }
+    // The selected line past the model's lines is shown as well, unless it is
+    // a point.
+    const ModelLine selected = model.Line(model.currentLine);
+    const ModelPoint start{selected.Xn, selected.Yn, selected.Zn};
+    const ModelPoint end{selected.Xk, selected.Yk, selected.Zk};
+    if (model.currentLine >= model.lineCount && (start.X != end.X || start.Y != end.Y || start.Z != end.Z)) {
+        ends.push_back(start);
+        ends.push_back(end);
+    }
+    return ends;
 }
