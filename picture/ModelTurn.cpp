@@ -45,6 +45,7 @@ void ModelTurn::Reset(const LinearMap& map)
     Start(map);
     fitZoom_ = 1;
     zoomSteps_ = 0;
+    pan_ = {};
     // Computed as OriginPlace computes it, so that the origin's place comes
     // out exactly zero and the picture is the main window's to the pixel.
     centrePlace_ = Drawn(ModelRotation(), ZoomFactor(), centre_);
@@ -70,20 +71,23 @@ void ModelTurn::Tilt(double degrees)
 
 void ModelTurn::Zoom(int steps)
 {
-    ZoomAbout(steps, centrePlace_);
+    zoomSteps_ = std::clamp(zoomSteps_ + steps, kMinZoomSteps, kMaxZoomSteps);
 }
 
 void ModelTurn::ZoomAbout(int steps, Offset place)
 {
     const double before = ZoomFactor();
-    zoomSteps_ = std::clamp(zoomSteps_ + steps, kMinZoomSteps, kMaxZoomSteps);
+    Zoom(steps);
     const double ratio = ZoomFactor() / before;
-    centrePlace_ = {place.x + ratio * (centrePlace_.x - place.x), place.y + ratio * (centrePlace_.y - place.y)};
+    // The pan stays, and the rest of the centre's place moves.
+    const Offset centre = CentrePlace();
+    centrePlace_ = {place.x + ratio * (centre.x - place.x) - double(pan_.x),
+                    place.y + ratio * (centre.y - place.y) - double(pan_.y)};
 }
 
-void ModelTurn::Pan(Offset by)
+void ModelTurn::Pan(ScreenPoint by)
 {
-    centrePlace_ = {centrePlace_.x + by.x, centrePlace_.y + by.y};
+    pan_ = {pan_.x + by.x, pan_.y + by.y};
 }
 
 void ModelTurn::Follow(std::span<const ModelPoint> ends)
@@ -91,7 +95,7 @@ void ModelTurn::Follow(std::span<const ModelPoint> ends)
     const Rotation::Vector centre = BoxCentre(ends);
     if (centre == centre_)
         return;
-    const Offset origin = OriginPlace();
+    const Offset origin = UnpannedOrigin(0);
     centre_ = centre;
     const Offset drawn = Drawn(ModelRotation(), ZoomFactor(), centre_);
     centrePlace_ = {origin.x + drawn.x, origin.y + drawn.y};
@@ -124,6 +128,7 @@ void ModelTurn::Fit(std::span<const ModelPoint> ends, int width, int height)
         zoom = std::min(zoom, std::max(1, height - 2 * kFitMargin) / down);
     fitZoom_ = zoom == kInfinity ? 1 : std::clamp(zoom, kMinFitZoom, kMaxFitZoom);
     zoomSteps_ = 0;
+    pan_ = {};
 
     // The box's centre, drawn from the origin, comes to the picture's centre.
     const Offset boxCentre{fitZoom_ * (low.x + high.x) / 2, fitZoom_ * (low.y + high.y) / 2};
@@ -136,7 +141,18 @@ double ModelTurn::ZoomFactor() const
     return fitZoom_ * std::pow(kZoomStep, zoomSteps_);
 }
 
+ModelTurn::Offset ModelTurn::CentrePlace() const
+{
+    return {centrePlace_.x + double(pan_.x), centrePlace_.y + double(pan_.y)};
+}
+
 ModelTurn::Offset ModelTurn::OriginPlace(double eyeDegrees) const
+{
+    const Offset origin = UnpannedOrigin(eyeDegrees);
+    return {origin.x + double(pan_.x), origin.y + double(pan_.y)};
+}
+
+ModelTurn::Offset ModelTurn::UnpannedOrigin(double eyeDegrees) const
 {
     const Offset drawn = Drawn(ModelRotation(eyeDegrees), ZoomFactor(), centre_);
     return {centrePlace_.x - drawn.x, centrePlace_.y - drawn.y};
@@ -152,9 +168,9 @@ Rotation ModelTurn::ModelRotation(double eyeDegrees) const
 LinearProjection ModelTurn::Projection(std::int32_t originX, std::int32_t originY, ScreenPoint shift,
                                        double eyeDegrees) const
 {
-    const Offset origin = OriginPlace(eyeDegrees);
+    const Offset origin = UnpannedOrigin(eyeDegrees);
     return LinearProjection("Space", map_, ModelRotation(eyeDegrees), ZoomFactor(), originX + origin.x,
-                            originY + origin.y, shift);
+                            originY + origin.y, {shift.x + pan_.x, shift.y + pan_.y});
 }
 
 ModelTurn::Offset ModelTurn::Drawn(const Rotation& rotation, double zoom, const Rotation::Vector& point) const

@@ -66,7 +66,8 @@ public:
     // centre, or keeping the model's point under the given place where it is.
     void Zoom(int steps);
     void ZoomAbout(int steps, Offset place);
-    void Pan(Offset by);
+    // By whole pixels: the picture moves without a pixel of it changing.
+    void Pan(ScreenPoint by);
 
     // The ends of the model's lines as the picture shows them. The model's
     // centre becomes the centre of their box; the picture stays as it is.
@@ -83,7 +84,7 @@ public:
     double TiltDegrees() const { return tiltDegrees_; }
     double ZoomFactor() const;
     // Where the model's centre and its origin are drawn.
-    Offset CentrePlace() const { return centrePlace_; }
+    Offset CentrePlace() const;
     Offset OriginPlace(double eyeDegrees = 0) const;
 
     // The turn and tilt, then a turn of eyeDegrees about the line the map
@@ -107,6 +108,8 @@ public:
 private:
     // Where a point of the model is drawn from the place of the origin.
     Offset Drawn(const Rotation& rotation, double zoom, const Rotation::Vector& point) const;
+    // The origin's place but for the pan.
+    Offset UnpannedOrigin(double eyeDegrees) const;
 
     LinearMap map_;
     double turnDegrees_ = 0;
@@ -116,5 +119,8 @@ private:
     double fitZoom_ = 1;
     int zoomSteps_ = 0;
     Rotation::Vector centre_{0, 0, 0};
+    // The centre's place is centrePlace_ moved by pan_, which the picture
+    // adds after its points are truncated to pixels.
     Offset centrePlace_;
+    ScreenPoint pan_;
 };

@@ -115,19 +115,17 @@ void DrawSpacePicture(DrawingSurface& surface, const WireframeModel& model, cons
 
 std::vector<ModelPoint> SpacePictureEnds(const WireframeModel& model)
 {
+    std::vector<ModelLine> lines = model.Lines(model.lineCount);
+    lines.push_back(model.Line(model.currentLine));
     std::vector<ModelPoint> ends;
-    for (const ModelLine& line : model.Lines(model.lineCount)) {
-        ends.push_back({line.Xn, line.Yn, line.Zn});
-        ends.push_back({line.Xk, line.Yk, line.Zk});
+    std::vector<ModelPoint> points;
+    for (const ModelLine& line : lines) {
+        const ModelPoint start{line.Xn, line.Yn, line.Zn};
+        const ModelPoint end{line.Xk, line.Yk, line.Zk};
+        // The model's unused lines are points at the origin.
+        auto& to = (start.X == end.X && start.Y == end.Y && start.Z == end.Z) ? points : ends;
+        to.push_back(start);
+        to.push_back(end);
     }
-    // The selected line past the model's lines is shown as well, unless it is
-    // a point.
-    const ModelLine selected = model.Line(model.currentLine);
-    const ModelPoint start{selected.Xn, selected.Yn, selected.Zn};
-    const ModelPoint end{selected.Xk, selected.Yk, selected.Zk};
-    if (model.currentLine >= model.lineCount && (start.X != end.X || start.Y != end.Y || start.Z != end.Z)) {
-        ends.push_back(start);
-        ends.push_back(end);
-    }
-    return ends;
+    return ends.empty() ? points : ends;
 }

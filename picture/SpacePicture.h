@@ -39,5 +39,6 @@ void DrawSpacePicture(DrawingSurface& surface, const WireframeModel& model, cons
                       SpaceEye eye = SpaceEye::Both);
 
 // The ends of the lines the picture shows, the model's lines and the selected
-// line: the model is turned about the centre of their box and fitted to them.
+// line, but for lines that are points; where all are points, those points.
+// The model is turned about the centre of their box and fitted to them.
 std::vector<ModelPoint> SpacePictureEnds(const WireframeModel& model);

@@ -225,7 +225,7 @@ TEST(ModelTurn, ResetGivesTheMainWindowsPictureWhateverCameBefore)
     turn.Follow(kBoxEnds);
     turn.Turn(20);
     turn.Zoom(3);
-    turn.Pan({5.5, -3});
+    turn.Pan({5, -3});
     turn.Fit(kBoxEnds, 300, 200);
     turn.Follow(std::vector<ModelPoint>{{0, 0, 0}, {100, 90, 80}});
 

@@ -128,7 +128,7 @@ TEST_F(SpacePictureTest, LettersStayInsideThePicture)
 {
     const struct {
         const char* label;
-        ModelTurn::Offset pan;
+        ScreenPoint pan;
         int zoomSteps;
         Calls letters;
     } cases[] = {
