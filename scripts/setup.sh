@@ -23,8 +23,8 @@ TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # fuzzing
   clang libclang-rt-14-dev
-  # windows under a real X server and window manager
-  xvfb openbox x11-utils
+  # windows under a real X server and window manager, and the mouse there
+  xvfb openbox x11-utils xdotool
   # the Debian package and its checks, the licence check
   build-essential debhelper dpkg-dev file desktop-file-utils appstream lintian reuse
   # PDF pages looked into

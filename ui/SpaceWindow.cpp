@@ -132,12 +132,10 @@ void SpaceWindow::arrangeButtons(int width)
 void SpaceWindow::ShowInFront()
 {
     if (!isVisible()) {
-        if (leftAt_ && QGuiApplication::screenAt(leftAt_->center())) {
-            resize(leftAt_->size());
-            move(leftAt_->topLeft());
-        } else {
+        if (leftAt_ && QGuiApplication::screenAt(leftAt_->center()))
+            setGeometry(*leftAt_);
+        else
             placeBesideOwner();
-        }
     }
     BringWindowToFront(*this);
     view_->setFocus();
@@ -157,8 +155,10 @@ void SpaceWindow::placeBesideOwner()
     const QRect keepInSight = drawing_ ? QRect(drawing_->mapToGlobal(QPoint(0, 0)), drawing_->size()) : ownerFrame;
     const QRect place = PlaceBeside(owner->screen()->availableGeometry(), ownerFrame, keepInSight,
                                     size().grownBy(frame), kSmallestStartSize.expandedTo(minimumSize()).grownBy(frame));
-    resize(place.size().shrunkBy(frame));
-    move(place.topLeft());
+    // The place of the client area, not of the frame: a window manager
+    // keeps that where it is asked for, while Qt may not know yet, or no
+    // longer, how large the frame is.
+    setGeometry(place.marginsRemoved(frame));
 }
 
 void SpaceWindow::showModel(const WireframeModel& model)
@@ -168,7 +168,7 @@ void SpaceWindow::showModel(const WireframeModel& model)
 
 void SpaceWindow::closeEvent(QCloseEvent* event)
 {
-    leftAt_ = QRect(frameGeometry().topLeft(), size());
+    leftAt_ = geometry();
     QWidget::closeEvent(event);
 }
 

@@ -63,6 +63,6 @@ private:
     QWidget* directions_;
     QWidget* others_;
     bool othersBeside_ = true;
-    // Where the student left the window: its frame's place, and its size.
+    // Where the student left the window.
     std::optional<QRect> leftAt_;
 };
