@@ -224,9 +224,9 @@ TEST(ModelTurn, ResetGivesTheMainWindowsPictureWhateverCameBefore)
     ModelTurn turn(kFrontMap);
     turn.Follow(kBoxEnds);
     turn.Turn(20);
+    turn.Fit(kBoxEnds, 300, 200);
     turn.Zoom(3);
     turn.Pan({5, -3});
-    turn.Fit(kBoxEnds, 300, 200);
     turn.Follow(std::vector<ModelPoint>{{0, 0, 0}, {100, 90, 80}});
 
     turn.Reset(kIsometricMap);

@@ -289,12 +289,11 @@ TEST_P(AxonometricButtonTest, DrawsTheMainWindowsLinesAboutTheCentre)
     ASSERT_NO_FATAL_FAILURE(Open());
     Press("Front");
     Drag(view, {100, 100}, 2, {10, 5});
-    QTest::mouseClick(view, Qt::RightButton, {}, {50, 50});
+    Press("Fit");
+    Wheel(240, {70, 300});
     QTest::mousePress(view, Qt::RightButton, {}, {50, 50});
     QTest::mouseMove(view, {90, 77});
     QTest::mouseRelease(view, Qt::RightButton, {}, {90, 77});
-    Wheel(240, {70, 300});
-    Press("Fit");
     Press(GetParam().button);
 
     const QImage& main = user.Picture();
