@@ -7,6 +7,7 @@
 #include "LinearProjection.h"
 #include "ModelTurn.h"
 #include "PictureRoutines.h"
+#include "SegmentClip.h"
 #include "WireframeModel.h"
 
 #include <algorithm>
@@ -31,9 +32,10 @@ bool IsPoint(const Projection& projection, const ModelLine& line)
     return projection.Project(0, {line.Xn, line.Yn, line.Zn}) == projection.Project(0, {line.Xk, line.Yk, line.Zk});
 }
 
-// Each letter past the end of its axis, held inside the picture, so that an
-// axis running out of it still says which it is; a letter that would cover
-// one already placed is left out.
+// Each letter past the end of its axis; where that is outside the picture,
+// back along the axis to where it leaves the picture, so that an axis
+// running out still says which it is, or against the edge where the whole
+// axis is outside. A letter that would cover one already placed is left out.
 void DrawAxisLetters(DrawingSurface& surface, const Projection& projection)
 {
     const ScreenPoint origin = projection.Project(0, {0, 0, 0});
@@ -41,6 +43,8 @@ void DrawAxisLetters(DrawingSurface& surface, const Projection& projection)
         ModelPoint end;
         const char* letter;
     } axes[] = {{{100, 0, 0}, "X"}, {{0, 100, 0}, "Y"}, {{0, 0, 100}, "Z"}};
+    const std::int64_t right = surface.Width() - kLetterWidth;
+    const std::int64_t bottom = surface.Height() - kLetterHeight;
     std::vector<ScreenPoint> placed;
     for (const auto& axis : axes) {
         const ScreenPoint end = projection.Project(0, axis.end);
@@ -49,11 +53,17 @@ void DrawAxisLetters(DrawingSurface& surface, const Projection& projection)
         const double length = std::hypot(dx, dy);
         if (length < kShortestLetteredAxis)
             continue;
-        const ScreenPoint at{
-            std::clamp<std::int64_t>(end.x + std::llround(dx / length * kLetterDistance) - kLetterWidth / 2, 0,
-                                     surface.Width() - kLetterWidth),
-            std::clamp<std::int64_t>(end.y + std::llround(dy / length * kLetterDistance) - kLetterHeight / 2, 0,
-                                     surface.Height() - kLetterHeight)};
+        // The letter's corner past the origin and past the end.
+        const std::int64_t offsetX = std::llround(dx / length * kLetterDistance) - kLetterWidth / 2;
+        const std::int64_t offsetY = std::llround(dy / length * kLetterDistance) - kLetterHeight / 2;
+        ScreenPoint at{end.x + offsetX, end.y + offsetY};
+        if (at.x < 0 || at.y < 0 || at.x > right || at.y > bottom) {
+            const auto inside = ClipSegment(double(origin.x + offsetX), double(origin.y + offsetY), double(at.x),
+                                            double(at.y), 0, 0, double(right), double(bottom));
+            at = inside
+                     ? ScreenPoint{std::llround(inside->x1), std::llround(inside->y1)}
+                     : ScreenPoint{std::clamp<std::int64_t>(at.x, 0, right), std::clamp<std::int64_t>(at.y, 0, bottom)};
+        }
         const bool covers = std::ranges::any_of(placed, [at](ScreenPoint other) {
             return std::abs(at.x - other.x) < kLetterWidth && std::abs(at.y - other.y) < kLetterHeight;
         });

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -147,6 +148,29 @@ TEST_F(SpacePictureTest, LettersStayInsideThePicture)
         DrawSpacePicture(picture, WireframeModel{}, turn);
         EXPECT_EQ(Letters(picture.calls), c.letters);
     }
+}
+
+// An axis that runs out of the picture sideways has its letter where it
+// leaves the picture, not in the corner beyond.
+TEST_F(SpacePictureTest, ALetterStaysBesideItsAxisWhereTheAxisRunsOut)
+{
+    ModelTurn turn(AxonometricMap(kIsometricParams));
+    turn.Zoom(6);
+    RecordingSurface picture(480, 360);
+    DrawSpacePicture(picture, WireframeModel{}, turn);
+    const Calls letters = Letters(picture.calls);
+    ASSERT_FALSE(letters.empty());
+    int x = 0;
+    int y = 0;
+    ASSERT_EQ(std::sscanf(letters[0].c_str(), "TextOut %d,%d X", &x, &y), 2) << letters[0];
+    // The X axis runs from (240, 180) to the lower left, about 30 degrees
+    // below the horizontal, and leaves at the left edge.
+    EXPECT_EQ(x, 0);
+    const ScreenPoint end = turn.Projection(400, 200, {-160, -20}).Project(0, {100, 0, 0});
+    const double slope = double(end.y - 180) / double(end.x - 240);
+    const double onTheAxis = 180 + slope * (x + 3.5 - 240);
+    EXPECT_NEAR(y + 7, onTheAxis, 6);
+    EXPECT_LT(y, 360 - 14 - 10);
 }
 
 TEST_F(SpacePictureTest, ALetterThatWouldCoverAnotherIsLeftOut)
