@@ -69,11 +69,13 @@ SpaceWindow::SpaceWindow(QWidget* owner, const QWidget* drawing)
 
     auto* directionRow = new QHBoxLayout(directions_);
     directionRow->setContentsMargins(0, 0, 0, 0);
-    addDirection(directions_, "Isometric", QStringLiteral("Изометрия"), AxonometricMap(kIsometricParams), true);
-    addDirection(directions_, "Dimetric", QStringLiteral("Диметрия"), AxonometricMap(kDimetricParams), true);
-    addDirection(directions_, "Front", QStringLiteral("Спереди"), kFrontMap, false);
-    addDirection(directions_, "Top", QStringLiteral("Сверху"), kPlanMap, false);
-    addDirection(directions_, "Left", QStringLiteral("Слева"), kSideMap, false);
+    addDirection(directions_, "Isometric", QStringLiteral("Изометрия"), AxonometricMap(kIsometricParams),
+                 &SpaceView::resetTo);
+    addDirection(directions_, "Dimetric", QStringLiteral("Диметрия"), AxonometricMap(kDimetricParams),
+                 &SpaceView::resetTo);
+    addDirection(directions_, "Front", QStringLiteral("Спереди"), kFrontMap, &SpaceView::startFrom);
+    addDirection(directions_, "Top", QStringLiteral("Сверху"), kPlanMap, &SpaceView::startFrom);
+    addDirection(directions_, "Left", QStringLiteral("Слева"), kSideMap, &SpaceView::startFrom);
     directionRow->addStretch();
 
     auto* otherRow = new QHBoxLayout(others_);
@@ -106,13 +108,11 @@ SpaceWindow::SpaceWindow(QWidget* owner, const QWidget* drawing)
     arrangeButtons(kStartSize.width());
 }
 
-void SpaceWindow::addDirection(QWidget* row, const char* name, const QString& caption, const LinearMap& map, bool reset)
+void SpaceWindow::addDirection(QWidget* row, const char* name, const QString& caption, const LinearMap& map,
+                               void (SpaceView::*start)(const LinearMap&))
 {
     QToolButton* button = AddButton(row, name, caption);
-    if (reset)
-        connect(button, &QToolButton::clicked, view_, [this, map] { view_->resetTo(map); });
-    else
-        connect(button, &QToolButton::clicked, view_, [this, map] { view_->startFrom(map); });
+    connect(button, &QToolButton::clicked, view_, [this, map, start] { (view_->*start)(map); });
 }
 
 void SpaceWindow::arrangeButtons(int width)

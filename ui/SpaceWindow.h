@@ -50,7 +50,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void addDirection(QWidget* row, const char* name, const QString& caption, const LinearMap& map, bool reset);
+    // A button that shows the model in the map's direction: the main
+    // window's picture (SpaceView::resetTo) or the model turned in its place
+    // (SpaceView::startFrom).
+    void addDirection(QWidget* row, const char* name, const QString& caption, const LinearMap& map,
+                      void (SpaceView::*start)(const LinearMap&));
     // Where the window first opens, and at what size.
     void placeBesideOwner();
     // "Вписать" and "Стерео" beside the direction buttons where the window
