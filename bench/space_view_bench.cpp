@@ -19,9 +19,9 @@
 
 namespace {
 
-// The picture's size in the window as it opens, 480 x 400.
+// The picture's size in the window at its usual size, 480 x 400.
 constexpr int kImageWidth = 472;
-constexpr int kImageHeight = 362;
+constexpr int kImageHeight = 366;
 
 using BenchSupport::FullModel;
 

@@ -21,7 +21,7 @@ std::int64_t Truncate(double value)
 } // namespace
 
 LinearProjection::LinearProjection(std::string title, const LinearMap& map, const Rotation& turn, double zoom,
-                                   std::int32_t originX, std::int32_t originY, ScreenPoint shift)
+                                   double originX, double originY, ScreenPoint shift)
     : title_(std::move(title)),
       map_(map),
       turn_(turn),
@@ -59,8 +59,8 @@ ScreenPoint LinearProjection::Project(int, ModelPoint point) const
     // AxonometricProjection's sums in its order: across from the origin X's
     // share, then Y's; upwards Z's share, then X's and Y's. Z's share across
     // is zero there and changes nothing.
-    const double across = static_cast<double>(originX_) + X * k[0] * r[0] + Y * k[1] * r[1] + Z * k[2] * r[2];
+    const double across = originX_ + X * k[0] * r[0] + Y * k[1] * r[1] + Z * k[2] * r[2];
     const double height = Z * k[2] * u[2] + X * k[0] * u[0] + Y * k[1] * u[1];
-    const double sy = static_cast<double>(originY_) - height;
+    const double sy = originY_ - height;
     return {Truncate(across) + shift_.x, Truncate(sy) + shift_.y};
 }

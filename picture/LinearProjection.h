@@ -9,13 +9,14 @@
 
 // A parallel projection in one view: the model turned in space, enlarged
 // about its origin and drawn by a LinearMap about the screen point
-// (originX, originY), then moved by whole pixels. With no turn, zoom 1 and no
-// move, AxonometricMap's settings give AxonometricProjection's points and the
-// orthogonal maps those of OrthogonalProjection's views.
+// (originX, originY), which may lie between pixels, then moved by whole
+// pixels. With no turn, zoom 1, a whole origin and no move, AxonometricMap's
+// settings give AxonometricProjection's points and the orthogonal maps those
+// of OrthogonalProjection's views.
 class LinearProjection : public Projection {
 public:
-    LinearProjection(std::string title, const LinearMap& map, const Rotation& turn, double zoom, std::int32_t originX,
-                     std::int32_t originY, ScreenPoint shift = {});
+    LinearProjection(std::string title, const LinearMap& map, const Rotation& turn, double zoom, double originX,
+                     double originY, ScreenPoint shift = {});
 
     std::string Title() const override;
     // The axes from their ends at 100 units to the origin, as the
@@ -29,7 +30,7 @@ private:
     LinearMap map_;
     Rotation turn_;
     double zoom_;
-    std::int32_t originX_;
-    std::int32_t originY_;
+    double originX_;
+    double originY_;
     ScreenPoint shift_;
 };

@@ -7,25 +7,35 @@
 #include "LinearProjection.h"
 #include "ModelTurn.h"
 #include "PictureRoutines.h"
+#include "SegmentClip.h"
 #include "WireframeModel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <span>
 #include <vector>
 
 namespace {
 
-// How far past the end of its axis a letter's centre is, and half the size
-// of a capital letter in the program's font.
+// How far past the end of its axis a letter's centre is, and the box of a
+// capital letter in the program's font.
 constexpr double kLetterDistance = 9;
-constexpr int kLetterHalfWidth = 3;
-constexpr int kLetterHalfHeight = 7;
+constexpr int kLetterWidth = 7;
+constexpr int kLetterHeight = 14;
+// An axis drawn shorter has no letter: at a small zoom the three letters
+// would crowd the origin and sit on the model's lines.
+constexpr double kShortestLetteredAxis = 24;
 
 bool IsPoint(const Projection& projection, const ModelLine& line)
 {
     return projection.Project(0, {line.Xn, line.Yn, line.Zn}) == projection.Project(0, {line.Xk, line.Yk, line.Zk});
 }
 
+// Each letter past the end of its axis; where that is outside the picture,
+// back along the axis to where it leaves the picture, so that an axis
+// running out still says which it is, or against the edge where the whole
+// axis is outside. A letter that would cover one already placed is left out.
 void DrawAxisLetters(DrawingSurface& surface, const Projection& projection)
 {
     const ScreenPoint origin = projection.Project(0, {0, 0, 0});
@@ -33,16 +43,34 @@ void DrawAxisLetters(DrawingSurface& surface, const Projection& projection)
         ModelPoint end;
         const char* letter;
     } axes[] = {{{100, 0, 0}, "X"}, {{0, 100, 0}, "Y"}, {{0, 0, 100}, "Z"}};
+    const std::int64_t right = surface.Width() - kLetterWidth;
+    const std::int64_t bottom = surface.Height() - kLetterHeight;
+    std::vector<ScreenPoint> placed;
     for (const auto& axis : axes) {
         const ScreenPoint end = projection.Project(0, axis.end);
         const double dx = double(end.x - origin.x);
         const double dy = double(end.y - origin.y);
         const double length = std::hypot(dx, dy);
-        if (length == 0)
+        if (length < kShortestLetteredAxis)
             continue;
-        const auto x = end.x + std::llround(dx / length * kLetterDistance) - kLetterHalfWidth;
-        const auto y = end.y + std::llround(dy / length * kLetterDistance) - kLetterHalfHeight;
-        surface.TextOut(x, y, axis.letter);
+        // The letter's corner past the origin and past the end.
+        const std::int64_t offsetX = std::llround(dx / length * kLetterDistance) - kLetterWidth / 2;
+        const std::int64_t offsetY = std::llround(dy / length * kLetterDistance) - kLetterHeight / 2;
+        ScreenPoint at{end.x + offsetX, end.y + offsetY};
+        if (at.x < 0 || at.y < 0 || at.x > right || at.y > bottom) {
+            const auto inside = ClipSegment(double(origin.x + offsetX), double(origin.y + offsetY), double(at.x),
+                                            double(at.y), 0, 0, double(right), double(bottom));
+            at = inside
+                     ? ScreenPoint{std::llround(inside->x1), std::llround(inside->y1)}
+                     : ScreenPoint{std::clamp<std::int64_t>(at.x, 0, right), std::clamp<std::int64_t>(at.y, 0, bottom)};
+        }
+        const bool covers = std::ranges::any_of(placed, [at](ScreenPoint other) {
+            return std::abs(at.x - other.x) < kLetterWidth && std::abs(at.y - other.y) < kLetterHeight;
+        });
+        if (covers)
+            continue;
+        placed.push_back(at);
+        surface.TextOut(at.x, at.y, axis.letter);
     }
 }
 
@@ -93,4 +121,21 @@ void DrawSpacePicture(DrawingSurface& surface, const WireframeModel& model, cons
                          kRightEyeColor, kRightEyeColor, kRightEyeColor);
         break;
     }
+}
+
+std::vector<ModelPoint> SpacePictureEnds(const WireframeModel& model)
+{
+    std::vector<ModelLine> lines = model.Lines(model.lineCount);
+    lines.push_back(model.Line(model.currentLine));
+    std::vector<ModelPoint> ends;
+    std::vector<ModelPoint> points;
+    for (const ModelLine& line : lines) {
+        const ModelPoint start{line.Xn, line.Yn, line.Zn};
+        const ModelPoint end{line.Xk, line.Yk, line.Zk};
+        // The model's unused lines are points at the origin.
+        auto& to = (start.X == end.X && start.Y == end.Y && start.Z == end.Z) ? points : ends;
+        to.push_back(start);
+        to.push_back(end);
+    }
+    return ends.empty() ? points : ends;
 }

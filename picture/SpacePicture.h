@@ -4,6 +4,9 @@
 #pragma once
 
 #include "Color.h"
+#include "Projection.h"
+
+#include <vector>
 
 class DrawingSurface;
 class ModelTurn;
@@ -21,9 +24,10 @@ inline constexpr double kEyeDegrees = 4.0;
 // one eye of a stereo pair.
 enum class SpaceEye { Both, Left, Right };
 
-// The model in space as the turn shows it, with its origin in the centre of
-// the surface: the letters X, Y and Z past the ends of the axes in the
-// surface's text colour, the axes in blue, the model's lines in red and the
+// The model in space as the turn shows it, the turn's places taken from the
+// centre of the surface: the letters X, Y and Z past the ends of the axes in the
+// surface's text colour (inside the picture, and only beside axes long enough
+// to hold them apart), the axes in blue, the model's lines in red and the
 // selected line (model.currentLine) in green three pixels wide, over a
 // cleared picture. Lines the picture shows as a point are left out.
 //
@@ -33,3 +37,8 @@ enum class SpaceEye { Both, Left, Right };
 // letters stay where both eyes see them.
 void DrawSpacePicture(DrawingSurface& surface, const WireframeModel& model, const ModelTurn& turn,
                       SpaceEye eye = SpaceEye::Both);
+
+// The ends of the lines the picture shows, the model's lines and the selected
+// line, but for lines that are points; where all are points, those points.
+// The model is turned about the centre of their box and fitted to them.
+std::vector<ModelPoint> SpacePictureEnds(const WireframeModel& model);

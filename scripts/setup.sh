@@ -23,8 +23,8 @@ TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # fuzzing
   clang libclang-rt-14-dev
-  # windows under a real X server and window manager, and keys pressed on
-  # its keyboard with its layouts
+  # windows under a real X server and window manager, the mouse there, and
+  # keys pressed on its keyboard with its layouts
   xvfb openbox x11-utils xdotool x11-xkb-utils libx11-dev
   # the Debian package and its checks, the licence check
   build-essential debhelper dpkg-dev file desktop-file-utils appstream lintian reuse

@@ -670,7 +670,7 @@ void MainWindow::showAboutAuthor()
 void MainWindow::showSpaceView()
 {
     if (!spaceWindow_) {
-        spaceWindow_ = new SpaceWindow(this);
+        spaceWindow_ = new SpaceWindow(this, area_);
         connect(this, &MainWindow::modelChanged, spaceWindow_, &SpaceWindow::showModel);
     }
     spaceWindow_->showModel(model_);

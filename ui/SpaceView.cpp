@@ -59,6 +59,7 @@ QSize SpaceView::sizeHint() const
 void SpaceView::showModel(const WireframeModel& model)
 {
     model_ = model;
+    turn_.Follow(SpacePictureEnds(model_));
     redraw();
 }
 
@@ -66,6 +67,26 @@ void SpaceView::startFrom(const LinearMap& map)
 {
     turn_.Start(map);
     redraw();
+}
+
+void SpaceView::resetTo(const LinearMap& map)
+{
+    turn_.Reset(map);
+    fitted_ = false;
+    redraw();
+}
+
+void SpaceView::fit()
+{
+    turn_.Fit(SpacePictureEnds(model_), width(), height());
+    fitted_ = true;
+    redraw();
+}
+
+ModelTurn::Offset SpaceView::PlaceOf(QPointF point) const
+{
+    // The picture's centre as DrawSpacePicture takes it.
+    return {point.x() - width() / 2, point.y() - height() / 2};
 }
 
 void SpaceView::setStereo(bool stereo)
@@ -101,33 +122,42 @@ void SpaceView::paintEvent(QPaintEvent* event)
 void SpaceView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    if (fitted_)
+        turn_.Fit(SpacePictureEnds(model_), width(), height());
     redraw();
 }
 
 void SpaceView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
+    const Qt::MouseButton button = event->button();
+    if (dragButton_ != Qt::NoButton
+        || (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton))
         return QWidget::mousePressEvent(event);
-    dragging_ = true;
+    dragButton_ = button;
     dragPosition_ = event->position().toPoint();
 }
 
 void SpaceView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!dragging_ || !(event->buttons() & Qt::LeftButton))
+    if (dragButton_ == Qt::NoButton || !(event->buttons() & dragButton_))
         return QWidget::mouseMoveEvent(event);
     const QPoint position = event->position().toPoint();
     const QPoint moved = position - dragPosition_;
     dragPosition_ = position;
-    turn_.Turn(moved.x() * kDegreesPerPixel);
-    turn_.Tilt(moved.y() * kDegreesPerPixel);
+    if (dragButton_ == Qt::LeftButton) {
+        turn_.Turn(moved.x() * kDegreesPerPixel);
+        turn_.Tilt(moved.y() * kDegreesPerPixel);
+    } else {
+        turn_.Pan({moved.x(), moved.y()});
+        fitted_ = false;
+    }
     redraw();
 }
 
 void SpaceView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        dragging_ = false;
+    if (event->button() == dragButton_)
+        dragButton_ = Qt::NoButton;
     QWidget::mouseReleaseEvent(event);
 }
 
@@ -135,8 +165,7 @@ void SpaceView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return QWidget::mouseDoubleClickEvent(event);
-    turn_.Reset();
-    redraw();
+    fit();
 }
 
 void SpaceView::wheelEvent(QWheelEvent* event)
@@ -145,7 +174,8 @@ void SpaceView::wheelEvent(QWheelEvent* event)
     const int steps = wheelAngle_ / kWheelStep;
     wheelAngle_ %= kWheelStep;
     if (steps != 0) {
-        turn_.Zoom(steps);
+        turn_.ZoomAbout(steps, PlaceOf(event->position()));
+        fitted_ = false;
         redraw();
     }
     event->accept();
@@ -169,9 +199,11 @@ void SpaceView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Plus:
     case Qt::Key_Equal:
         turn_.Zoom(1);
+        fitted_ = false;
         break;
     case Qt::Key_Minus:
         turn_.Zoom(-1);
+        fitted_ = false;
         break;
     default:
         return QWidget::keyPressEvent(event);

@@ -4,23 +4,57 @@
 #include "SpaceWindow.h"
 
 #include "LinearMap.h"
+#include "PlaceBeside.h"
 #include "ProgramFont.h"
 #include "SpaceView.h"
 #include "WindowInFront.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
-#include <QHBoxLayout>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QToolButton>
-#include <QVBoxLayout>
 
-SpaceWindow::SpaceWindow(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-      view_(new SpaceView(this))
+namespace {
+
+// The window manager's frame round the window; none before it is first
+// shown.
+QMargins FrameMargins(const QWidget& window)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+// Tool buttons: as narrow as their captions, and a click leaves the arrow
+// keys with the picture.
+QToolButton* AddButton(QWidget* row, const char* name, const QString& caption)
+{
+    auto* button = new QToolButton(row);
+    button->setObjectName(QLatin1String(name));
+    button->setText(caption);
+    button->setFocusPolicy(Qt::TabFocus);
+    row->layout()->addWidget(button);
+    return button;
+}
+
+} // namespace
+
+SpaceWindow::SpaceWindow(QWidget* owner, const QWidget* drawing)
+    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                         | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      view_(new SpaceView(this)),
+      drawing_(drawing),
+      buttons_(new QBoxLayout(QBoxLayout::LeftToRight)),
+      directions_(new QWidget(this)),
+      others_(new QWidget(this))
 {
     setObjectName(QStringLiteral("SpaceWindow"));
     setWindowTitle(QStringLiteral("Модель в пространстве"));
-    setModal(false);
     // The main window is the one whose closing ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -29,50 +63,126 @@ SpaceWindow::SpaceWindow(QWidget* parent)
     view_->setObjectName(QStringLiteral("SpacePicture"));
     view_->setAccessibleName(QStringLiteral("Модель в пространстве"));
     view_->setToolTip(QStringLiteral("Левая кнопка мыши или стрелки: повернуть и наклонить.\n"
-                                     "Колесо мыши, + и −: крупнее и мельче.\n"
-                                     "Двойной щелчок: как было."));
+                                     "Правая или средняя кнопка мыши: сдвинуть.\n"
+                                     "Колесо мыши: крупнее и мельче у указателя, + и −: у середины модели.\n"
+                                     "Двойной щелчок или «Вписать»: модель во всё окно."));
 
-    auto* row = new QHBoxLayout;
-    addDirection(row, "Isometric", QStringLiteral("Изометрия"), AxonometricMap(kIsometricParams));
-    addDirection(row, "Dimetric", QStringLiteral("Диметрия"), AxonometricMap(kDimetricParams));
-    addDirection(row, "Front", QStringLiteral("Спереди"), kFrontMap);
-    addDirection(row, "Top", QStringLiteral("Сверху"), kPlanMap);
-    addDirection(row, "Left", QStringLiteral("Слева"), kSideMap);
-    row->addStretch();
-    auto* stereo = new QCheckBox(QStringLiteral("Стерео"), this);
+    auto* directionRow = new QHBoxLayout(directions_);
+    directionRow->setContentsMargins(0, 0, 0, 0);
+    addDirection(directions_, "Isometric", QStringLiteral("Изометрия"), AxonometricMap(kIsometricParams),
+                 &SpaceView::resetTo);
+    addDirection(directions_, "Dimetric", QStringLiteral("Диметрия"), AxonometricMap(kDimetricParams),
+                 &SpaceView::resetTo);
+    addDirection(directions_, "Front", QStringLiteral("Спереди"), kFrontMap, &SpaceView::startFrom);
+    addDirection(directions_, "Top", QStringLiteral("Сверху"), kPlanMap, &SpaceView::startFrom);
+    addDirection(directions_, "Left", QStringLiteral("Слева"), kSideMap, &SpaceView::startFrom);
+    directionRow->addStretch();
+
+    auto* otherRow = new QHBoxLayout(others_);
+    otherRow->setContentsMargins(0, 0, 0, 0);
+    QToolButton* fit = AddButton(others_, "Fit", QStringLiteral("Вписать"));
+    fit->setToolTip(QStringLiteral("Модель во всё окно"));
+    connect(fit, &QToolButton::clicked, view_, &SpaceView::fit);
+    otherRow->addStretch();
+    auto* stereo = new QCheckBox(QStringLiteral("Стерео"), others_);
     stereo->setObjectName(QStringLiteral("Stereo"));
     stereo->setToolTip(QStringLiteral("Для красно-голубых очков"));
     // A click leaves the keyboard with the picture.
     stereo->setFocusPolicy(Qt::TabFocus);
     connect(stereo, &QCheckBox::toggled, view_, &SpaceView::setStereo);
-    row->addWidget(stereo);
+    otherRow->addWidget(stereo);
 
+    buttons_->addWidget(directions_);
+    buttons_->addWidget(others_, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(view_, 1);
-    layout->addLayout(row);
-    resize(480, 400);
+    layout->addLayout(buttons_);
+
+    // As narrow as the buttons in two rows allow, so that the window fits
+    // beside the main window on smaller screens.
+    buttons_->setDirection(QBoxLayout::TopToBottom);
+    othersBeside_ = false;
+    setMinimumSize(layout->totalMinimumSize());
+    resize(kStartSize);
+    arrangeButtons(kStartSize.width());
 }
 
-void SpaceWindow::addDirection(QBoxLayout* row, const char* name, const QString& caption, const LinearMap& map)
+void SpaceWindow::addDirection(QWidget* row, const char* name, const QString& caption, const LinearMap& map,
+                               void (SpaceView::*start)(const LinearMap&))
 {
-    // Tool buttons: as narrow as their captions, and a click leaves the
-    // arrow keys with the picture.
-    auto* button = new QToolButton(this);
-    button->setObjectName(QLatin1String(name));
-    button->setText(caption);
-    button->setFocusPolicy(Qt::TabFocus);
-    connect(button, &QToolButton::clicked, view_, [this, map] { view_->startFrom(map); });
-    row->addWidget(button);
+    QToolButton* button = AddButton(row, name, caption);
+    connect(button, &QToolButton::clicked, view_, [this, map, start] { (view_->*start)(map); });
+}
+
+void SpaceWindow::arrangeButtons(int width)
+{
+    const QMargins margins = layout()->contentsMargins();
+    const int oneRow = margins.left() + directions_->sizeHint().width() + buttons_->spacing()
+                       + others_->sizeHint().width() + margins.right();
+    const bool beside = width >= oneRow;
+    if (beside == othersBeside_)
+        return;
+    othersBeside_ = beside;
+    buttons_->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    // At once, so that the picture gets its new size before it is next drawn.
+    layout()->activate();
 }
 
 void SpaceWindow::ShowInFront()
 {
-    ShowWindowInFront(*this, WindowPlace::BesideOwner);
+    if (!isVisible()) {
+        if (leftAt_ && QGuiApplication::screenAt(leftAt_->center()))
+            setGeometry(*leftAt_);
+        else
+            placeBesideOwner();
+    }
+    BringWindowToFront(*this);
     view_->setFocus();
+}
+
+void SpaceWindow::placeBesideOwner()
+{
+    const QWidget* owner = parentWidget();
+    if (!owner)
+        return;
+    // Before the window is first shown its frame is not known; the owner's,
+    // which the window manager gave it, is the best guess at it.
+    QMargins frame = FrameMargins(*this);
+    if (frame.isNull())
+        frame = FrameMargins(*owner);
+    const QRect ownerFrame = owner->frameGeometry();
+    const QRect keepInSight = drawing_ ? QRect(drawing_->mapToGlobal(QPoint(0, 0)), drawing_->size()) : ownerFrame;
+    const QRect place = PlaceBeside(owner->screen()->availableGeometry(), ownerFrame, keepInSight,
+                                    size().grownBy(frame), kSmallestStartSize.expandedTo(minimumSize()).grownBy(frame));
+    // The place of the client area, not of the frame: a window manager
+    // keeps that where it is asked for, while Qt may not know yet, or no
+    // longer, how large the frame is.
+    setGeometry(place.marginsRemoved(frame));
 }
 
 void SpaceWindow::showModel(const WireframeModel& model)
 {
     view_->showModel(model);
+}
+
+void SpaceWindow::closeEvent(QCloseEvent* event)
+{
+    leftAt_ = geometry();
+    QWidget::closeEvent(event);
+}
+
+void SpaceWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes it, as it closes the program's other small windows.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void SpaceWindow::resizeEvent(QResizeEvent* event)
+{
+    arrangeButtons(event->size().width());
+    QWidget::resizeEvent(event);
 }

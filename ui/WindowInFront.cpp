@@ -6,12 +6,10 @@
 #include <QScreen>
 #include <QWidget>
 
-#include <algorithm>
-
 namespace {
 
-// Where the window's frame goes for it to be placed.
-QPoint FramePosition(const QWidget& window, WindowPlace place)
+// Where the window's frame goes for it to be in the centre.
+QPoint CentredFramePosition(const QWidget& window)
 {
     const QWidget* owner = window.parentWidget();
     const QWidget* anchor = owner ? owner : &window;
@@ -21,23 +19,20 @@ QPoint FramePosition(const QWidget& window, WindowPlace place)
     QSize outer = window.frameGeometry().size();
     if (owner && outer == window.size())
         outer += owner->frameGeometry().size() - owner->size();
-    if (place == WindowPlace::BesideOwner && owner) {
-        const QRect beside = owner->frameGeometry();
-        const int top = std::clamp(beside.top(), available.top(), available.bottom() + 1 - outer.height());
-        if (beside.right() + 1 + outer.width() <= available.right() + 1)
-            return {beside.right() + 1, top};
-        if (beside.left() - outer.width() >= available.left())
-            return {beside.left() - outer.width(), top};
-    }
     return available.center() - QPoint(outer.width() / 2, outer.height() / 2);
 }
 
 } // namespace
 
-void ShowWindowInFront(QWidget& window, WindowPlace place)
+void ShowWindowInFront(QWidget& window)
 {
     if (!window.isVisible())
-        window.move(FramePosition(window, place));
+        window.move(CentredFramePosition(window));
+    BringWindowToFront(window);
+}
+
+void BringWindowToFront(QWidget& window)
+{
     // Asked for again, a minimised window comes back.
     window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     window.show();

@@ -5,15 +5,11 @@
 
 class QWidget;
 
-// Where a window of the main window appears when it was hidden.
-enum class WindowPlace {
-    CentreOfScreen,
-    // Right of the main window, or left of it, where the screen has room,
-    // so that both are seen at once; otherwise in the centre.
-    BesideOwner,
-};
+// Shows a window of the main window without blocking that one: in the
+// centre of the screen when it was hidden, back from the task bar when
+// minimised, and in front either way.
+void ShowWindowInFront(QWidget& window);
 
-// Shows a window of the main window without blocking that one: placed when
-// it was hidden, back from the task bar when minimised, and in front either
-// way.
-void ShowWindowInFront(QWidget& window, WindowPlace place = WindowPlace::CentreOfScreen);
+// Shows a window where it is, back from the task bar when minimised, in
+// front and active.
+void BringWindowToFront(QWidget& window);

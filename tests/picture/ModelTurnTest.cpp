@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -133,7 +135,7 @@ TEST(ModelTurn, StartUndoesTheTurnAndKeepsTheZoomResetUndoesBoth)
     ExpectSamePicture(Picture(turn), LinearProjection("Space", kFrontMap, Rotation(), 1.5625, kOriginX, kOriginY));
 
     turn.Turn(10);
-    turn.Reset();
+    turn.Reset(kFrontMap);
     EXPECT_EQ(turn.TurnDegrees(), 0);
     EXPECT_EQ(turn.ZoomFactor(), 1);
     ExpectSamePicture(Picture(turn), LinearProjection("Space", kFrontMap, Rotation(), 1, kOriginX, kOriginY));
@@ -150,6 +152,225 @@ TEST(ModelTurn, ZoomGoesInStepsWithinLimits)
     EXPECT_DOUBLE_EQ(turn.ZoomFactor(), std::pow(1.25, ModelTurn::kMaxZoomSteps));
     turn.Zoom(-1000);
     EXPECT_DOUBLE_EQ(turn.ZoomFactor(), std::pow(1.25, ModelTurn::kMinZoomSteps));
+}
+
+// The ends of a slanting box's edges round (40, 30, 50).
+const std::vector<ModelPoint> kBoxEnds{{20, 10, 30}, {60, 50, 70}, {60, 10, 30}, {20, 50, 70}};
+constexpr ModelPoint kBoxCentre{40, 30, 50};
+
+// Where the picture draws a point, the picture's centre at (0, 0).
+ScreenPoint At(const ModelTurn& turn, ModelPoint point)
+{
+    return turn.Projection(0, 0, {}).Project(0, point);
+}
+
+// Within the pixel that truncating a place between pixels may cost.
+void ExpectNear(ScreenPoint actual, ScreenPoint expected, std::int64_t pixels = 1)
+{
+    EXPECT_LE(std::abs(actual.x - expected.x), pixels) << actual << " instead of " << expected;
+    EXPECT_LE(std::abs(actual.y - expected.y), pixels) << actual << " instead of " << expected;
+}
+
+TEST(ModelTurn, FollowingAModelLeavesThePictureAndTurnsAndZoomsAboutItsCentre)
+{
+    for (const LinearMap* map : {&kIsometricMap, &kDimetricMap, &kFrontMap}) {
+        ModelTurn turn(*map);
+        turn.Follow(kBoxEnds);
+        EXPECT_EQ(turn.OriginPlace(), (ModelTurn::Offset{0, 0}));
+        const ScreenPoint centre = At(turn, kBoxCentre);
+        const ScreenPoint corner = At(turn, kBoxEnds[0]);
+
+        turn.Turn(37);
+        ExpectNear(At(turn, kBoxCentre), centre);
+        turn.Tilt(-25);
+        ExpectNear(At(turn, kBoxCentre), centre);
+        turn.Zoom(3);
+        ExpectNear(At(turn, kBoxCentre), centre);
+        turn.Zoom(-5);
+        ExpectNear(At(turn, kBoxCentre), centre);
+        // A direction button too turns the model in its place.
+        turn.Start(kSideMap);
+        ExpectNear(At(turn, kBoxCentre), centre);
+        EXPECT_NE(At(turn, kBoxEnds[0]), corner);
+    }
+}
+
+// Wherever the picture was moved and however far it was zoomed, a quarter
+// turn from the front is the view from the left, and a quarter tilt the plan.
+TEST(ModelTurn, QuarterTurnsOfAMovedPictureAreTheDirectionsButtons)
+{
+    ModelTurn front(kIsometricMap);
+    front.Follow(kBoxEnds);
+    front.Zoom(2);
+    front.Pan({13, -7});
+    front.Turn(20);
+    front.Start(kFrontMap);
+
+    ModelTurn turned = front;
+    turned.Turn(90);
+    ModelTurn left = front;
+    left.Start(kSideMap);
+    ExpectSamePicture(Picture(turned), Picture(left));
+
+    ModelTurn tilted = front;
+    tilted.Tilt(90);
+    ModelTurn plan = front;
+    plan.Start(kPlanMap);
+    ExpectSamePicture(Picture(tilted), Picture(plan));
+}
+
+TEST(ModelTurn, ResetGivesTheMainWindowsPictureWhateverCameBefore)
+{
+    ModelTurn turn(kFrontMap);
+    turn.Follow(kBoxEnds);
+    turn.Turn(20);
+    turn.Fit(kBoxEnds, 300, 200);
+    turn.Zoom(3);
+    turn.Pan({5, -3});
+    turn.Follow(std::vector<ModelPoint>{{0, 0, 0}, {100, 90, 80}});
+
+    turn.Reset(kIsometricMap);
+    EXPECT_EQ(turn.OriginPlace(), (ModelTurn::Offset{0, 0}));
+    const ModelTurn mainWindow(kIsometricMap);
+    ExpectSamePicture(Picture(turn), Picture(mainWindow));
+    // A model edited afterwards stays the main window's picture too.
+    turn.Follow(kBoxEnds);
+    EXPECT_EQ(turn.OriginPlace(), (ModelTurn::Offset{0, 0}));
+    ExpectSamePicture(Picture(turn), Picture(mainWindow));
+}
+
+TEST(ModelTurn, AChangedModelKeepsThePictureAndTurnsAboutItsNewCentre)
+{
+    ModelTurn turn(kIsometricMap);
+    turn.Follow(kBoxEnds);
+    turn.Turn(30);
+    turn.Zoom(2);
+    turn.Pan({20, 10});
+    const ModelTurn::Offset origin = turn.OriginPlace();
+
+    turn.Follow(std::vector<ModelPoint>{{0, 0, 0}, {100, 100, 100}});
+    EXPECT_NEAR(turn.OriginPlace().x, origin.x, 1e-9);
+    EXPECT_NEAR(turn.OriginPlace().y, origin.y, 1e-9);
+    const ScreenPoint centre = At(turn, {50, 50, 50});
+    turn.Turn(45);
+    ExpectNear(At(turn, {50, 50, 50}), centre);
+}
+
+TEST(ModelTurn, ZoomingAboutAPlaceKeepsTheModelThereInPlace)
+{
+    ModelTurn turn(kIsometricMap);
+    turn.Follow(kBoxEnds);
+    turn.Turn(10);
+    const ModelPoint corner = kBoxEnds[2];
+    const ScreenPoint under = At(turn, corner);
+    const ScreenPoint centre = At(turn, kBoxCentre);
+    // The place is the corner's pixel, up to a pixel off the corner itself:
+    // one step in or out moves the corner by at most 1.25 times that.
+    for (int steps : {1, -1, -1, 1}) {
+        turn.ZoomAbout(steps, {double(under.x), double(under.y)});
+        ExpectNear(At(turn, corner), under, 2);
+    }
+    turn.ZoomAbout(1, {double(under.x), double(under.y)});
+    EXPECT_EQ(turn.ZoomFactor(), 1.25);
+    // The model's centre moved away from the place, not the place from it.
+    const ScreenPoint moved = At(turn, kBoxCentre);
+    EXPECT_GT(std::abs(moved.x - centre.x) + std::abs(moved.y - centre.y), 5);
+}
+
+TEST(ModelTurn, PanningMovesTheWholePictureByThePixels)
+{
+    ModelTurn turn(kDimetricMap);
+    turn.Follow(kBoxEnds);
+    turn.Turn(15);
+    const ScreenPoint corner = At(turn, kBoxEnds[2]);
+    turn.Pan({-30, 12});
+    EXPECT_EQ(At(turn, kBoxEnds[2]), (ScreenPoint{corner.x - 30, corner.y + 12}));
+    // And the model turns about its centre where it was moved to.
+    const ScreenPoint centre = At(turn, kBoxCentre);
+    turn.Turn(60);
+    ExpectNear(At(turn, kBoxCentre), centre);
+}
+
+struct FitCase {
+    const char* label;
+    const LinearMap& map;
+    double turnDegrees;
+    double tiltDegrees;
+    std::vector<ModelPoint> ends;
+};
+
+void PrintTo(const FitCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+class FitTest : public ::testing::TestWithParam<FitCase> {};
+
+// 480 x 360 but for the margins: [16, 464] x [16, 344], the centre (240, 180).
+TEST_P(FitTest, TheModelsBoxFillsThePictureButTheMarginsInItsCentre)
+{
+    const FitCase& c = GetParam();
+    ModelTurn turn(c.map);
+    turn.Zoom(-3);
+    turn.Pan({400, -90});
+    turn.Turn(c.turnDegrees);
+    turn.Tilt(c.tiltDegrees);
+    turn.Fit(c.ends, 480, 360);
+    EXPECT_EQ(turn.TurnDegrees(), c.turnDegrees);
+    EXPECT_EQ(turn.TiltDegrees(), c.tiltDegrees);
+
+    const LinearProjection picture = turn.Projection(0, 0, {240, 180});
+    ScreenPoint low = picture.Project(0, c.ends[0]);
+    ScreenPoint high = low;
+    for (const ModelPoint& end : c.ends) {
+        const ScreenPoint p = picture.Project(0, end);
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    ExpectNear({(low.x + high.x) / 2, (low.y + high.y) / 2}, {240, 180});
+    EXPECT_GE(low.x, 15);
+    EXPECT_GE(low.y, 15);
+    EXPECT_LE(high.x, 465);
+    EXPECT_LE(high.y, 345);
+    const bool across = low.x <= 17 && high.x >= 463;
+    const bool down = low.y <= 17 && high.y >= 343;
+    EXPECT_TRUE(across || down) << low << " to " << high;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, FitTest,
+    ::testing::Values(
+        FitCase{"IsometricBox", kIsometricMap, 0, 0, kBoxEnds}, FitCase{"TurnedAndTilted", kFrontMap, 30, 20, kBoxEnds},
+        FitCase{"FarFromTheOrigin",
+                kDimetricMap,
+                -50,
+                10,
+                {{1000000, 2000000, 0}, {1000100, 2000000, 40}, {1000000, 2000090, 0}}},
+        FitCase{"HugeCoordinates", kIsometricMap, 0, 0, {{-2000000000, 0, 0}, {2000000000, 2000000000, 2000000000}}},
+        FitCase{"LineAcrossSeenFromTheFront", kFrontMap, 0, 0, {{0, 5, 5}, {100, 5, 5}}},
+        FitCase{"LineUpSeenFromTheFront", kFrontMap, 0, 0, {{7, 5, 0}, {7, 5, 100}}}),
+    [](const auto& param) { return std::string(param.param.label); });
+
+TEST(ModelTurn, FitEnlargesAShortLineOnlySoFarAndAPointNotAtAll)
+{
+    ModelTurn turn(kFrontMap);
+    turn.Fit(std::vector<ModelPoint>{{10, 0, 10}, {11, 0, 10}}, 480, 360);
+    EXPECT_EQ(turn.ZoomFactor(), ModelTurn::kMaxFitZoom);
+    // From there the wheel goes its steps.
+    turn.Zoom(100);
+    EXPECT_DOUBLE_EQ(turn.ZoomFactor(), ModelTurn::kMaxFitZoom * std::pow(1.25, ModelTurn::kMaxZoomSteps));
+
+    // A line seen end on, or points, come to the centre at zoom 1.
+    turn.Fit(std::vector<ModelPoint>{{30, 0, 20}, {30, 100, 20}}, 480, 360);
+    EXPECT_EQ(turn.ZoomFactor(), 1);
+    EXPECT_EQ(At(turn, {30, 50, 20}), (ScreenPoint{0, 0}));
+    // An erased model, every line at the origin: the main window's picture.
+    ModelTurn erased(kIsometricMap);
+    erased.Zoom(4);
+    erased.Pan({17, 3});
+    erased.Fit(std::vector<ModelPoint>(100, ModelPoint{0, 0, 0}), 480, 360);
+    EXPECT_EQ(erased.OriginPlace(), (ModelTurn::Offset{0, 0}));
+    ExpectSamePicture(Picture(erased), Picture(ModelTurn(kIsometricMap)));
 }
 
 struct MapCase {

@@ -34,7 +34,7 @@ protected:
     void CopyDemoFile() const
     {
         // The file that ships with the program, from the source tree.
-        const QString shipped = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(u"../../data/demo1.txt"_s);
+        const QString shipped = QStringLiteral(WIREFRAME_DEMO_FILE);
         ASSERT_TRUE(QFile::copy(shipped, Path(u"demo1.txt"_s))) << shipped.toStdString();
     }
 

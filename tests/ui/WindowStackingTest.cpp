@@ -3,13 +3,12 @@
 
 #include "MainWindow.h"
 #include "QtUserDialogs.h"
+#include "WindowManager.h"
 #include "WindowUser.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -21,34 +20,17 @@
 
 namespace {
 
-// The client windows bottom to top, as the window manager stacks them.
-QList<WId> Stacking()
-{
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-    if (!xprop.waitForFinished(5000))
-        return {};
-    // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x200005, 0x400007"
-    const QString out = QString::fromLatin1(xprop.readAllStandardOutput());
-    QList<WId> windows;
-    for (const QString& id : out.section(u'#', 1).split(u',', Qt::SkipEmptyParts))
-        windows << id.trimmed().toULongLong(nullptr, 16);
-    return windows;
-}
-
-void Settle()
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 400)
-        QTest::qWait(20);
-}
+using WindowManager::Settle;
+using WindowManager::Stacking;
 
 struct StackingCase {
     const char* command;
     // The menu item that opens the window, and the window's name.
     const char* opener;
     const char* window;
+    // A window of the main window, which the window manager keeps above it;
+    // the model in space is a window of its own.
+    bool keptAboveTheMainWindow;
 };
 
 void PrintTo(const StackingCase& c, std::ostream* out)
@@ -63,7 +45,7 @@ class WindowStackingTest : public ::testing::TestWithParam<StackingCase> {
 protected:
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb") || qEnvironmentVariableIsEmpty("WINDOW_MANAGER"))
+        if (!WindowManager::IsRunning())
             GTEST_SKIP() << "needs an X server with a window manager (tests/ui/with-window-manager.sh)";
         previousFolder = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(folder.path()));
@@ -118,13 +100,16 @@ TEST_P(WindowStackingTest, DialogComesAboveTheOpenInformationWindow)
     ASSERT_GE(dialogAt, 0);
     ASSERT_GE(openAt, 0);
     EXPECT_GT(dialogAt, openAt);
-    // Still above the main window, whose window it is.
-    EXPECT_GT(openAt, windowAt);
+    if (GetParam().keptAboveTheMainWindow) {
+        // Still above the main window, whose window it is.
+        EXPECT_GT(openAt, windowAt);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, WindowStackingTest,
-                         ::testing::Values(StackingCase{"N9", "N21", "Form2"}, StackingCase{"N3", "N21", "Form2"},
-                                           StackingCase{"N9", "SpaceView", "SpaceWindow"}),
+                         ::testing::Values(StackingCase{"N9", "N21", "Form2", true},
+                                           StackingCase{"N3", "N21", "Form2", true},
+                                           StackingCase{"N9", "SpaceView", "SpaceWindow", false}),
                          [](const auto& param) { return std::string(param.param.command) + "_" + param.param.window; });
 
 } // namespace
