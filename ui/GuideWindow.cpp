@@ -4,13 +4,16 @@
 #include "GuideWindow.h"
 
 #include "ProgramFont.h"
-#include "WindowInFront.h"
+#include "WindowBesideOwner.h"
 
 #include <QFile>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window), text_(new QTextBrowser(this))
+GuideWindow::GuideWindow(QWidget* owner, const QWidget* drawing)
+    : QWidget(owner, Qt::Window),
+      text_(new QTextBrowser(this)),
+      place_(new WindowBesideOwner(*this, drawing, {320, 240}))
 {
     setObjectName(QStringLiteral("GuideWindow"));
     setWindowTitle(QStringLiteral("Руководство"));
@@ -33,7 +36,7 @@ GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window), text_(n
 
 void GuideWindow::ShowInFront()
 {
-    ShowWindowInFront(*this, WindowPlace::BesideOwner);
+    place_->ShowInFront();
 }
 
 QString GuideWindow::Text() const

@@ -649,7 +649,7 @@ void MainWindow::runDemo()
 void MainWindow::showGuide()
 {
     if (!guideWindow_)
-        guideWindow_ = new GuideWindow(this);
+        guideWindow_ = new GuideWindow(this, area_);
     guideWindow_->ShowInFront();
 }
 

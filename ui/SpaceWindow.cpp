@@ -4,31 +4,17 @@
 #include "SpaceWindow.h"
 
 #include "LinearMap.h"
-#include "PlaceBeside.h"
 #include "ProgramFont.h"
 #include "SpaceView.h"
-#include "WindowInFront.h"
+#include "WindowBesideOwner.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QToolButton>
 
 namespace {
-
-// The window manager's frame round the window; none before it is first
-// shown.
-QMargins FrameMargins(const QWidget& window)
-{
-    const QRect frame = window.frameGeometry();
-    const QRect client = window.geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-            frame.bottom() - client.bottom()};
-}
 
 // Tool buttons: as narrow as their captions, and a click leaves the arrow
 // keys with the picture.
@@ -48,7 +34,7 @@ SpaceWindow::SpaceWindow(QWidget* owner, const QWidget* drawing)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                          | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       view_(new SpaceView(this)),
-      drawing_(drawing),
+      place_(new WindowBesideOwner(*this, drawing, kSmallestStartSize)),
       buttons_(new QBoxLayout(QBoxLayout::LeftToRight)),
       directions_(new QWidget(this)),
       others_(new QWidget(this))
@@ -131,45 +117,13 @@ void SpaceWindow::arrangeButtons(int width)
 
 void SpaceWindow::ShowInFront()
 {
-    if (!isVisible()) {
-        if (leftAt_ && QGuiApplication::screenAt(leftAt_->center()))
-            setGeometry(*leftAt_);
-        else
-            placeBesideOwner();
-    }
-    BringWindowToFront(*this);
+    place_->ShowInFront();
     view_->setFocus();
-}
-
-void SpaceWindow::placeBesideOwner()
-{
-    const QWidget* owner = parentWidget();
-    if (!owner)
-        return;
-    // Before the window is first shown its frame is not known; the owner's,
-    // which the window manager gave it, is the best guess at it.
-    QMargins frame = FrameMargins(*this);
-    if (frame.isNull())
-        frame = FrameMargins(*owner);
-    const QRect ownerFrame = owner->frameGeometry();
-    const QRect keepInSight = drawing_ ? QRect(drawing_->mapToGlobal(QPoint(0, 0)), drawing_->size()) : ownerFrame;
-    const QRect place = PlaceBeside(owner->screen()->availableGeometry(), ownerFrame, keepInSight,
-                                    size().grownBy(frame), kSmallestStartSize.expandedTo(minimumSize()).grownBy(frame));
-    // The place of the client area, not of the frame: a window manager
-    // keeps that where it is asked for, while Qt may not know yet, or no
-    // longer, how large the frame is.
-    setGeometry(place.marginsRemoved(frame));
 }
 
 void SpaceWindow::showModel(const WireframeModel& model)
 {
     view_->showModel(model);
-}
-
-void SpaceWindow::closeEvent(QCloseEvent* event)
-{
-    leftAt_ = geometry();
-    QWidget::closeEvent(event);
 }
 
 void SpaceWindow::keyPressEvent(QKeyEvent* event)

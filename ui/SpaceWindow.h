@@ -3,13 +3,11 @@
 
 #pragma once
 
-#include <QRect>
 #include <QWidget>
-
-#include <optional>
 
 class QBoxLayout;
 class SpaceView;
+class WindowBesideOwner;
 struct LinearMap;
 struct WireframeModel;
 
@@ -45,7 +43,6 @@ public slots:
     void showModel(const WireframeModel& model);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -55,18 +52,14 @@ private:
     // (SpaceView::startFrom).
     void addDirection(QWidget* row, const char* name, const QString& caption, const LinearMap& map,
                       void (SpaceView::*start)(const LinearMap&));
-    // Where the window first opens, and at what size.
-    void placeBesideOwner();
     // "Вписать" and "Стерео" beside the direction buttons where the window
     // is wide enough, else below them.
     void arrangeButtons(int width);
 
     SpaceView* view_;
-    const QWidget* drawing_;
+    WindowBesideOwner* place_;
     QBoxLayout* buttons_;
     QWidget* directions_;
     QWidget* others_;
     bool othersBeside_ = true;
-    // Where the student left the window.
-    std::optional<QRect> leftAt_;
 };
