@@ -14,9 +14,6 @@
 
 namespace {
 
-// Room for the sample line and the longest words with their count.
-constexpr int kLegendWidth = 150;
-constexpr int kLegendMargin = 8;
 constexpr int kLegendRow = 16;
 constexpr int kLegendSample = 16;
 // The sample line runs through the middle of the title font's text.
@@ -32,7 +29,24 @@ void DrawMarkedLines(DrawingSurface& surface, const Projection& projection, Colo
     surface.SetPenDashed(false);
 }
 
-void DrawLegend(DrawingSurface& surface, const SegmentComparison& comparison, const ComparisonLegend& legend)
+} // namespace
+
+void DrawComparisonLines(DrawingSurface& surface, const WireframeModel& model, const SegmentComparison& comparison)
+{
+    const auto projection = MakeProjection(model);
+    if (projection)
+        DrawMarkedLines(surface, *projection, kMissingLineColor, true, comparison.MissingLines());
+    DrawModel(surface, model, kLineColor);
+    if (projection) {
+        std::vector<ModelLine> extra;
+        for (const int i : comparison.ExtraLines())
+            extra.push_back(model.Line(i));
+        DrawMarkedLines(surface, *projection, kExtraLineColor, false, extra);
+    }
+}
+
+void DrawComparisonLegend(DrawingSurface& surface, const SegmentComparison& comparison,
+                          const ComparisonLegend& legend)
 {
     struct Entry {
         Color color;
@@ -44,9 +58,8 @@ void DrawLegend(DrawingSurface& surface, const SegmentComparison& comparison, co
         {kMissingLineColor, true, legend.missing + ' ' + std::to_string(comparison.Missing())},
         {kExtraLineColor, false, legend.extra + ' ' + std::to_string(comparison.Extra())},
     };
-    const std::int64_t left = std::int64_t{surface.Width()} - kLegendWidth;
-    std::int64_t top =
-        std::int64_t{surface.Height()} - kLegendRow * static_cast<std::int64_t>(std::size(entries)) - kLegendMargin;
+    const std::int64_t left = std::int64_t{surface.Width()} - kComparisonLegendWidth;
+    std::int64_t top = std::int64_t{surface.Height()} - kComparisonLegendHeight;
     surface.SetBrushColor(surface.ButtonFace());
     for (const Entry& entry : entries) {
         surface.SetPenColor(entry.color);
@@ -59,20 +72,3 @@ void DrawLegend(DrawingSurface& surface, const SegmentComparison& comparison, co
     }
 }
 
-} // namespace
-
-void DrawComparison(DrawingSurface& surface, const WireframeModel& model, const SegmentComparison& comparison,
-                    const ComparisonLegend& legend)
-{
-    const auto projection = MakeProjection(model);
-    if (projection)
-        DrawMarkedLines(surface, *projection, kMissingLineColor, true, comparison.MissingLines());
-    DrawModel(surface, model, kLineColor);
-    if (projection) {
-        std::vector<ModelLine> extra;
-        for (const int i : comparison.ExtraLines())
-            extra.push_back(model.Line(i));
-        DrawMarkedLines(surface, *projection, kExtraLineColor, false, extra);
-    }
-    DrawLegend(surface, comparison, legend);
-}

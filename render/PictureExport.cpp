@@ -103,8 +103,8 @@ QImage PictureExport::Sheet(const WireframeModel& model, const SegmentComparison
 bool PictureExport::WritePng(const QString& path, const WireframeModel& model, const SegmentComparison* comparison)
 {
     if (view_ == RenderOptions::View::All)
-        return PictureFile::WritePng(Sheet(model, comparison), path);
-    return PictureFile::WritePng(renderer_.Render(model, ViewsOf(view_).front(), comparison), path);
+        return PictureFile::WritePng(Sheet(model, comparison), path).written;
+    return PictureFile::WritePng(renderer_.Render(model, ViewsOf(view_).front(), comparison), path).written;
 }
 
 bool PictureExport::WriteSvg(const QString& path, const QString& title, const WireframeModel& model,
@@ -127,5 +127,6 @@ bool PictureExport::WriteSvg(const QString& path, const QString& title, const Wi
                                           DrawStudentPicture(surface, shown, comparison);
                                           painter.restore();
                                       }
-                                  }));
+                                  }))
+        .written;
 }

@@ -34,7 +34,7 @@ ReferenceComparison::ReferenceComparison(UserDialogs& dialogs, QWidget& window, 
 
 void ReferenceComparison::compare(const WireframeModel& model)
 {
-    const std::optional<QString> chosen = dialogs_.ChooseFileToOpen(&window_, ModelFileDialog());
+    const std::optional<QString> chosen = dialogs_.ChooseFileToOpen(&window_, ModelFileDialog(QStringLiteral("Выберите эталон")));
     if (!chosen)
         return;
 
@@ -50,10 +50,12 @@ void ReferenceComparison::compare(const WireframeModel& model)
         return;
 
     const SegmentComparison comparison(model.Lines(model.lineCount), reference.Lines(report.groupsRead));
-    area_.Show([model, comparison](DrawingSurface& surface) {
-        ClearPicture(surface);
-        DrawComparison(surface, model, comparison, kLegend);
-    });
+    area_.Show(
+        [model, comparison](DrawingSurface& surface) {
+            ClearPicture(surface);
+            DrawComparisonLines(surface, model, comparison);
+        },
+        [comparison](DrawingSurface& surface) { DrawComparisonLegend(surface, comparison, kLegend); });
     dialogs_.ShowMessage(&window_, kApplicationTitle,
                          QStringLiteral("Совпадает линий: %1. Не хватает: %2. Лишних: %3.")
                              .arg(comparison.Matched())

@@ -58,12 +58,12 @@ PrintedPage::Content Page(const QString& caption)
 
 // Each way of writing a picture, into a file of the name.
 const std::pair<const char*, std::function<bool(const QString&)>> kWriters[] = {
-    {"png", [](const QString& path) { return PictureFile::WritePng(SomePicture(), path); }},
+    {"png", [](const QString& path) { return PictureFile::WritePng(SomePicture(), path).written; }},
     {"svg",
      [](const QString& path) {
-         return PictureFile::WriteFile(path, SvgFile::Render(QSize(32, 16), u"t"_s, [](QPainter&) {}));
+         return PictureFile::WriteFile(path, SvgFile::Render(QSize(32, 16), u"t"_s, [](QPainter&) {})).written;
      }},
-    {"pdf", [](const QString& path) { return PictureFile::WritePdf(path, u"t"_s, {Page(u"a.txt"_s)}); }},
+    {"pdf", [](const QString& path) { return PictureFile::WritePdf(path, u"t"_s, {Page(u"a.txt"_s)}).written; }},
 };
 
 TEST_F(PictureFileTest, AFileThatCannotBeCreatedIsReportedAndNothingIsLeft)
@@ -90,7 +90,7 @@ TEST_F(PictureFileTest, AWriteThatFailsHalfWayKeepsTheOldFile)
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
 
-    const bool written = PictureFile::WriteFile(path, QByteArray(64 * 1024, '7'));
+    const bool written = PictureFile::WriteFile(path, QByteArray(64 * 1024, '7')).written;
 
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
@@ -119,7 +119,7 @@ TEST_F(PictureFileTest, APictureReplacesTheOldOneWithANewFilesPermissions)
     QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const mode_t mask = ::umask(022);
 
-    const bool written = PictureFile::WritePng(SomePicture(), path);
+    const bool written = PictureFile::WritePng(SomePicture(), path).written;
 
     ::umask(mask);
     ASSERT_TRUE(written);
