@@ -97,8 +97,12 @@ void PaintPage(QPainter& painter, const QRectF& pageRectMm, const Content& conte
 
     const QFont font = CaptionFont();
     const QFontMetricsF metrics(font);
-    // A caption too long for half the frame loses the start of the file name.
-    const double widest = frame.width() / 2 - 2 * kCaptionPadding;
+    // The caption keeps to the frame's right half, where the lower right
+    // quadrant of the model's room is; below the room, as on a portrait
+    // page, it may take the frame's width. A caption longer than that loses
+    // the start of the file name.
+    const bool belowTheRoom = frame.bottom() - kCaptionHeight >= frame.center().y() + kModelRoom;
+    const double widest = (belowTheRoom ? frame.width() : frame.width() / 2) - 2 * kCaptionPadding;
     const QString caption = metrics.elidedText(content.caption, Qt::ElideLeft, widest / kTextUnit);
     const QSizeF captionSize = TextBoxSize(metrics, caption);
     const QRectF captionBox(frame.bottomRight() - QPointF(captionSize.width(), captionSize.height()), captionSize);

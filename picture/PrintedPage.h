@@ -46,6 +46,8 @@ struct Content {
 
 // All in millimetres.
 inline constexpr double kFrameInset = 5.0;
+// The model's room about the origin: 100 units, at true scale.
+inline constexpr double kModelRoom = 100.0;
 inline constexpr double kFrameLineWidth = 0.35;
 inline constexpr double kCaptionHeight = 8.0;
 inline constexpr double kCaptionPadding = 2.0;

@@ -4,9 +4,11 @@
 #include "WindowTest.h"
 
 #include "DrawingAreaLook.h"
+#include "FileSizeLimit.h"
 #include "PdfTools.h"
 #include "Projection.h"
 #include "ReportError.h"
+#include "SmallFileSystem.h"
 #include "ViewKind.h"
 
 #include <QDate>
@@ -216,19 +218,27 @@ TEST_F(PictureOutputTest, CancelledPrintingPrintsNothing)
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(PictureOutputTest, APictureThatCannotBeWrittenIsReportedAndLeavesNoFile)
+TEST_F(PictureOutputTest, APictureThatCannotBeWrittenIsReportedWithWhyAndLeavesNoFile)
 {
     ASSERT_NO_FATAL_FAILURE(ShowAllLines());
-    ASSERT_TRUE(QDir(folder.path()).mkdir(u"folder"_s));
-    for (const QString& name : {u"no such folder/picture.png"_s, u"no such folder/picture.svg"_s,
-                                u"no such folder/picture.pdf"_s, u"folder"_s}) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u"folder.png"_s));
+    const std::pair<QString, QString> cases[] = {
+        {u"no such folder/picture.png"_s, u"нет такой папки"_s},
+        {u"no such folder/picture.svg"_s, u"нет такой папки"_s},
+        {u"no such folder/picture.pdf"_s, u"нет такой папки"_s},
+        {u"folder.png"_s, u"это папка"_s},
+    };
+    for (const auto& [name, why] : cases) {
         SCOPED_TRACE(name.toStdString());
         dialogs.messages.clear();
         SavePicture(Path(name));
-        ExpectOnlyMessage(kApplicationTitle, u"Cannot create file "_s + Path(name) + u"."_s, MessageIcon::Error);
-        EXPECT_EQ(Written(), QStringList{u"folder"_s});
-        EXPECT_TRUE(QDir(Path(u"folder"_s)).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        ExpectOnlyMessage(kApplicationTitle, u"Не удалось записать файл "_s + Path(name) + u": "_s + why + u"."_s,
+                          MessageIcon::Error);
+        EXPECT_EQ(Written(), QStringList{u"folder.png"_s});
+        EXPECT_TRUE(QDir(Path(u"folder.png"_s)).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     }
+    // A folder is not a file to be replaced.
+    EXPECT_TRUE(dialogs.questions.empty());
 }
 
 TEST_F(PictureOutputTest, PrintingToAFileThatCannotBeWrittenIsReported)
@@ -239,8 +249,209 @@ TEST_F(PictureOutputTest, PrintingToAFileThatCannotBeWrittenIsReported)
 
     user.Choose("PrintPicture");
 
-    ExpectOnlyMessage(kApplicationTitle, u"Cannot create file "_s + unreachable + u"."_s, MessageIcon::Error);
+    ExpectOnlyMessage(kApplicationTitle, u"Не удалось записать файл "_s + unreachable + u": нет такой папки."_s,
+                      MessageIcon::Error);
     EXPECT_TRUE(Written().isEmpty());
+}
+
+TEST_F(PictureOutputTest, TheDialogSaysWhatItIsFor)
+{
+    user.Choose("SavePicture");
+    ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
+    EXPECT_EQ(dialogs.fileDialogs[0].title, u"Сохранить рисунок"_s);
+}
+
+// Нет brings the dialog back at the name given; Да replaces the file.
+TEST_F(PictureOutputTest, ReplacingAFileIsAskedFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowAllLines());
+    const QString picture = Path(u"student.png"_s);
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "Да" : "Нет");
+        WriteBytes(picture, "an earlier picture");
+        dialogs.fileDialogs.clear();
+        dialogs.questions.clear();
+        dialogs.yesNoAnswers.push_back(replace);
+
+        SavePicture(picture);
+
+        ASSERT_EQ(dialogs.questions.size(), 1u);
+        EXPECT_EQ(dialogs.questions[0].title, kApplicationTitle);
+        EXPECT_EQ(dialogs.questions[0].text, u"Файл student.png уже существует. Заменить его?"_s);
+        EXPECT_TRUE(dialogs.messages.empty());
+        if (replace) {
+            EXPECT_EQ(dialogs.fileDialogs.size(), 1u);
+            EXPECT_TRUE(QImage(picture).convertToFormat(QImage::Format_RGB32) == user.Area()->Picture());
+        } else {
+            ASSERT_EQ(dialogs.fileDialogs.size(), 2u);
+            EXPECT_EQ(dialogs.fileDialogs[1].initialName, picture);
+            EXPECT_EQ(ReadBytes(picture), "an earlier picture");
+        }
+    }
+    // A new file is written without a question.
+    dialogs.questions.clear();
+    SavePicture(Path(u"new.png"_s));
+    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_FALSE(QImage(Path(u"new.png"_s)).isNull());
+}
+
+// The dialog gives a name without a suffix the chosen filter's; a name with
+// another suffix, the model's own name say, is no picture's.
+TEST_F(PictureOutputTest, ANameThatIsNoPicturesIsRefusedAndWritesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowAllLines());
+    for (const QString& name : {u"student.txt"_s, u"picture"_s, u"picture.jpg"_s, u"picture.png.bak"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        dialogs.messages.clear();
+        SavePicture(Path(name));
+        ExpectOnlyMessage(kApplicationTitle,
+                          u"Не удалось сохранить рисунок в файл "_s + Path(name)
+                              + u": имя должно оканчиваться на .png, .svg или .pdf."_s,
+                          MessageIcon::Error);
+        EXPECT_TRUE(Written().isEmpty());
+    }
+    EXPECT_EQ(ReadBytes(model), kModel);
+    EXPECT_TRUE(dialogs.questions.empty());
+}
+
+// The suffix says the format, in any case: the bytes always match the name.
+TEST_F(PictureOutputTest, TheNamesSuffixSaysTheFormat)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowAllLines());
+    const std::pair<QString, QByteArray> cases[] = {
+        {u"upper.PNG"_s, "\x89PNG"}, {u"upper.Svg"_s, "<?xml"}, {u"upper.PDF"_s, "%PDF"}};
+    for (const auto& [name, start] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        SavePicture(Path(name));
+        EXPECT_TRUE(dialogs.messages.empty());
+        EXPECT_TRUE(ReadBytes(Path(name)).startsWith(start)) << ReadBytes(Path(name)).left(8).toStdString();
+    }
+}
+
+// A full disk fails the write at its end; the earlier file stays byte for
+// byte.
+TEST_F(PictureOutputTest, OnAFullDiskTheEarlierFileStaysAndTheReasonIsShown)
+{
+    SmallFileSystem disk;
+    if (const std::string why = disk.Mount(64); !why.empty())
+        GTEST_SKIP() << why;
+    ASSERT_NO_FATAL_FAILURE(ShowAllLines());
+    for (const QString& suffix : {u"png"_s, u"svg"_s, u"pdf"_s})
+        WriteBytes(disk.Path(u"picture."_s + suffix), "an earlier picture");
+    ASSERT_TRUE(disk.Fill());
+
+    for (const QString& suffix : {u"png"_s, u"svg"_s, u"pdf"_s}) {
+        SCOPED_TRACE(suffix.toStdString());
+        const QString path = disk.Path(u"picture."_s + suffix);
+        dialogs.messages.clear();
+        dialogs.yesNoAnswers.push_back(true);
+        SavePicture(path);
+        ExpectOnlyMessage(kApplicationTitle, u"Не удалось записать файл "_s + path + u": нет места на устройстве."_s,
+                          MessageIcon::Error);
+        EXPECT_EQ(ReadBytes(path), "an earlier picture");
+    }
+    EXPECT_EQ(QDir(disk.Root()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({u"filler"_s, u"picture.pdf"_s, u"picture.png"_s, u"picture.svg"_s}));
+}
+
+// Qt's printer would write into the file itself, and could not tell that a
+// write failed: the earlier file would be torn.
+TEST_F(PictureOutputTest, PrintingToAFileOnAFullDiskKeepsTheEarlierFileAndSaysWhy)
+{
+    SmallFileSystem disk;
+    if (const std::string why = disk.Mount(64); !why.empty())
+        GTEST_SKIP() << why;
+    ASSERT_NO_FATAL_FAILURE(ShowAllLines());
+    const QString printed = disk.Path(u"printed.pdf"_s);
+    WriteBytes(printed, "an earlier page");
+    ASSERT_TRUE(disk.Fill());
+    dialogs.printAnswers.push_back(printed);
+
+    user.Choose("PrintPicture");
+
+    ExpectOnlyMessage(kApplicationTitle, u"Не удалось записать файл "_s + printed + u": нет места на устройстве."_s,
+                      MessageIcon::Error);
+    EXPECT_EQ(ReadBytes(printed), "an earlier page");
+}
+
+// The same with a limit on the size of a file, which needs no root.
+TEST_F(PictureOutputTest, PrintingToAFileBeyondTheFileSizeLimitKeepsTheEarlierFile)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowAllLines());
+    const QString printed = Path(u"printed.pdf"_s);
+    WriteBytes(printed, "an earlier page");
+    dialogs.printAnswers.push_back(printed);
+    {
+        const FileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.IsSet());
+        user.Choose("PrintPicture");
+    }
+    ExpectOnlyMessage(kApplicationTitle, u"Не удалось записать файл "_s + printed + u": файл слишком велик."_s,
+                      MessageIcon::Error);
+    EXPECT_EQ(ReadBytes(printed), "an earlier page");
+    EXPECT_EQ(Written(), QStringList{u"printed.pdf"_s});
+}
+
+TEST_F(PictureOutputTest, PrintingProposesAPdfBesideTheModel)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowAllLines());
+    user.Choose("PrintPicture");
+    ASSERT_EQ(dialogs.printProposals.size(), 1u);
+    EXPECT_EQ(dialogs.printProposals[0], Path(u"student.pdf"_s));
+}
+
+// A printer the print system cannot open: the page was not printed.
+TEST_F(PictureOutputTest, APrintThatCannotStartIsReported)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowAllLines());
+    dialogs.printAnswers.push_back(Path(u"printed.pdf"_s));
+    dialogs.choosePrinter = [](QPrinter& printer) {
+        printer.setOutputFileName({});
+        printer.setPrinterName(u"Kabinet 214"_s);
+    };
+
+    user.Choose("PrintPicture");
+
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith(u"Не удалось напечатать"_s)) << dialogs.messages[0].text.toStdString();
+    EXPECT_TRUE(dialogs.messages[0].text.endsWith(u": принтер недоступен."_s)) << dialogs.messages[0].text.toStdString();
+    EXPECT_TRUE(Written().isEmpty());
+}
+
+// The student may turn the page in the print dialog: the page keeps the
+// true scale, with the model's origin at the centre of the frame.
+TEST_F(PictureOutputTest, APortraitPageKeepsTheTrueScaleAndTheTitle)
+{
+    const QString dayBefore = Today();
+    ASSERT_NO_FATAL_FAILURE(ShowAllLines());
+    const QString printed = Path(u"portrait.pdf"_s);
+    dialogs.printAnswers.push_back(printed);
+    dialogs.choosePrinter = [](QPrinter& printer) { printer.setPageOrientation(QPageLayout::Portrait); };
+
+    user.Choose("PrintPicture");
+
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(PdfTools::Info(printed, u"Page size"_s), u"595 x 842 pts (A4)"_s);
+    const QString text = PdfTools::Text(printed);
+    ExpectCaption(text, 0, dayBefore);
+    EXPECT_TRUE(text.contains(u"Orto"_s)) << text.toStdString();
+    // Line 0, (40,10,0)-(0,10,0), in plan from (360,210) to (400,210): 40 mm
+    // long, ending 0.5 mm right of the frame's centre, (105, 148.5) mm.
+    constexpr int kDotsPerMm = 5;
+    const QImage page = QImage::fromData(PdfTools::PagePng(printed, 1, int(25.4 * kDotsPerMm)));
+    ASSERT_EQ(page.width(), 210 * kDotsPerMm);
+    const int row = int((148.5 + 10.5) * kDotsPerMm);
+    int left = page.width();
+    int right = -1;
+    for (int x = 0; x < page.width(); ++x) {
+        const QRgb c = page.pixel(x, row);
+        if (qRed(c) > 150 && qGreen(c) < 110 && qBlue(c) < 110) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    EXPECT_NEAR((right + 1 - left) / double(kDotsPerMm), 40.0, 0.5);
+    EXPECT_NEAR((right + 1) / double(kDotsPerMm), 105.5, 0.5);
 }
 
 } // namespace
