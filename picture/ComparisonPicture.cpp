@@ -45,8 +45,7 @@ void DrawComparisonLines(DrawingSurface& surface, const WireframeModel& model, c
     }
 }
 
-void DrawComparisonLegend(DrawingSurface& surface, const SegmentComparison& comparison,
-                          const ComparisonLegend& legend)
+void DrawComparisonLegend(DrawingSurface& surface, const SegmentComparison& comparison, const ComparisonLegend& legend)
 {
     struct Entry {
         Color color;
@@ -71,4 +70,3 @@ void DrawComparisonLegend(DrawingSurface& surface, const SegmentComparison& comp
         top += kLegendRow;
     }
 }
-

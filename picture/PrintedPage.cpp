@@ -109,10 +109,9 @@ void PaintPage(QPainter& painter, const QRectF& pageRectMm, const Content& conte
     QList<QRectF> boxes{captionBox};
     QRectF legendBox;
     if (content.legend) {
-        const QSizeF legendSize =
-            QSizeF(content.legendSize) * kLegendPixel + QSizeF(kCaptionPadding, kCaptionPadding);
-        legendBox = QRectF(QPointF(frame.right() - legendSize.width(), captionBox.top() - legendSize.height()),
-                           legendSize);
+        const QSizeF legendSize = QSizeF(content.legendSize) * kLegendPixel + QSizeF(kCaptionPadding, kCaptionPadding);
+        legendBox =
+            QRectF(QPointF(frame.right() - legendSize.width(), captionBox.top() - legendSize.height()), legendSize);
         boxes << legendBox;
     }
     QRectF titleBox;

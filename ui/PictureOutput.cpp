@@ -130,8 +130,8 @@ QByteArray PictureOutput::svg() const
     return OutputPlugin::Get().Svg(size, QFileInfo(fileName_()).fileName(), [&](QPainter& painter) {
         // The background the screen shows before anything is drawn.
         painter.fillRect(QRect(QPoint(0, 0), size), DrawingAreaLook::Background());
-        SvgSurface surface(painter, size.width(), size.height(), DrawingAreaLook::Font(),
-                           DrawingAreaLook::Background(), DrawingAreaLook::Text());
+        SvgSurface surface(painter, size.width(), size.height(), DrawingAreaLook::Font(), DrawingAreaLook::Background(),
+                           DrawingAreaLook::Text());
         area_.DrawAgain(surface);
     });
 }

@@ -34,7 +34,8 @@ ReferenceComparison::ReferenceComparison(UserDialogs& dialogs, QWidget& window, 
 
 void ReferenceComparison::compare(const WireframeModel& model)
 {
-    const std::optional<QString> chosen = dialogs_.ChooseFileToOpen(&window_, ModelFileDialog(QStringLiteral("Выберите эталон")));
+    const std::optional<QString> chosen =
+        dialogs_.ChooseFileToOpen(&window_, ModelFileDialog(QStringLiteral("Выберите эталон")));
     if (!chosen)
         return;
 

@@ -4,6 +4,7 @@
 #include "PictureFile.h"
 #include "DrawingSurface.h"
 #include "FileBytes.h"
+#include "FileSizeLimit.h"
 #include "PdfTools.h"
 #include "QStringPrinter.h"
 #include "SvgFile.h"
@@ -19,6 +20,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 
@@ -76,6 +78,27 @@ TEST_F(PictureFileTest, AFileThatCannotBeCreatedIsReportedAndNothingIsLeft)
         EXPECT_EQ(Entries(), QStringList{u"folder"_s});
         EXPECT_TRUE(QDir(Path(u"folder"_s)).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     }
+}
+
+// The system's error number of the step that failed, for the message.
+TEST_F(PictureFileTest, AFailedWriteSaysWhy)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u"folder.png"_s));
+    const QByteArray bytes(64 * 1024, '7');
+    EXPECT_EQ(PictureFile::WriteFile(Path(u"no such folder/picture.png"_s), bytes).error, ENOENT);
+    EXPECT_EQ(PictureFile::WriteFile(Path(u"folder.png"_s), bytes).error, EISDIR);
+    EXPECT_EQ(PictureFile::WriteFile(Path(u"empty.svg"_s), QByteArray()).error, 0);
+    {
+        const FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.IsSet());
+        const PictureFile::Written written = PictureFile::WriteFile(Path(u"large.png"_s), bytes);
+        EXPECT_FALSE(written);
+        EXPECT_EQ(written.error, EFBIG);
+    }
+    const PictureFile::Written written = PictureFile::WriteFile(Path(u"picture.png"_s), bytes);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(written.error, 0);
+    EXPECT_EQ(Entries(), QStringList({u"folder.png"_s, u"picture.png"_s}));
 }
 
 // A file size limit makes the write fail half way, as a full disk would.

@@ -3,17 +3,24 @@
 
 #include "WindowTest.h"
 
+#include "ComparisonPicture.h"
 #include "DrawingAreaLook.h"
 #include "FileSizeLimit.h"
 #include "PdfTools.h"
 #include "Projection.h"
+#include "QtUserDialogs.h"
 #include "ReportError.h"
 #include "SmallFileSystem.h"
 #include "ViewKind.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 using namespace Qt::StringLiterals;
@@ -76,6 +83,19 @@ protected:
     {
         dialogs.fileAnswers.push_back(path);
         user.Choose("SavePicture");
+    }
+
+    // The model against a reference of its first six lines: line 6 is extra,
+    // none is missing.
+    void CompareWithTheFirstSixLines()
+    {
+        const QString reference = Path(u"teacher.txt"_s);
+        WriteBytes(reference, kModel.left(kModel.indexOf(" 6 ")));
+        dialogs.fileAnswers.push_back(reference);
+        user.Choose("CompareWithReference");
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        ASSERT_EQ(dialogs.messages[0].text, u"Совпадает линий: 6. Не хватает: 0. Лишних: 1."_s);
+        dialogs.messages.clear();
     }
 
     // What is in the working folder besides the model.
@@ -168,6 +188,71 @@ TEST_F(PictureOutputTest, SvgHoldsTheLinesOfThePicture)
     const QString text = QString::fromUtf8(ReadBytes(path));
     EXPECT_TRUE(text.contains(u">Orto</text>"_s));
     EXPECT_TRUE(text.contains(u"viewBox=\"0 0 632 416\""_s));
+}
+
+// Once the window has been larger, as well: the legend is in the corner the
+// screen shows.
+TEST_F(PictureOutputTest, TheLegendIsTheSameOnTheScreenInThePngAndInTheSvg)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowAllLines());
+    const QSize startSize = form->size();
+    ASSERT_NO_FATAL_FAILURE(user.ShowWindow());
+    ASSERT_NO_FATAL_FAILURE(CompareWithTheFirstSixLines());
+    form->resize(startSize);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return user.Area()->size() == DrawingAreaLook::kStartSize; }));
+    const QString png = Path(u"compared.png"_s);
+    const QString svg = Path(u"compared.svg"_s);
+    SavePicture(png);
+    SavePicture(svg);
+    ASSERT_TRUE(dialogs.messages.empty());
+
+    const int left = DrawingAreaLook::kStartSize.width() - kComparisonLegendWidth;
+    const int top = DrawingAreaLook::kStartSize.height() - kComparisonLegendHeight;
+    const QImage saved = QImage(png).convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(saved == user.Area()->Picture());
+    EXPECT_EQ(saved.pixel(left + 8, top + 7), kRed);
+    EXPECT_EQ(saved.pixel(left + 8, top + 39), qRgb(kExtraLineColor.r, kExtraLineColor.g, kExtraLineColor.b));
+    const QStringList strokes = StrokesIn(ReadBytes(svg));
+    EXPECT_TRUE(strokes.contains(Stroke(u"#ff0000"_s, left + 0.5, top + 7.5, left + 16.5, top + 7.5)))
+        << strokes.join(u'\n').toStdString();
+    EXPECT_TRUE(strokes.contains(Stroke(u"#ff00ff"_s, left + 0.5, top + 39.5, left + 16.5, top + 39.5)))
+        << strokes.join(u'\n').toStdString();
+    const QString text = QString::fromUtf8(ReadBytes(svg));
+    for (const QString& entry : {u"совпадают 6"_s, u"не хватает 0"_s, u"лишние 1"_s})
+        EXPECT_TRUE(text.contains(u'>' + entry + u"</text>"_s)) << entry.toStdString();
+}
+
+// In a low window the screen's legend would lie in the frame, right of the
+// origin; on the page it has a box of its own, on top of the caption.
+TEST_F(PictureOutputTest, OnThePageTheLegendStandsOnTheCaptionAndNotInThePicture)
+{
+    form->resize(form->width(), 300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return user.Area()->height() < 270; }));
+    ASSERT_NO_FATAL_FAILURE(ShowAllLines());
+    ASSERT_NO_FATAL_FAILURE(CompareWithTheFirstSixLines());
+    const QString pdf = Path(u"compared.pdf"_s);
+    SavePicture(pdf);
+    ASSERT_TRUE(dialogs.messages.empty());
+
+    const QString text = PdfTools::Text(pdf);
+    for (const QString& entry : {u"совпадают 6"_s, u"не хватает 0"_s, u"лишние 1"_s})
+        EXPECT_EQ(text.count(entry), 1) << entry.toStdString() << "\n" << text.toStdString();
+    // Nothing is missing: the one orange on the page is the legend's sample
+    // line, above the caption's box at the frame's right side.
+    const QImage page = QImage::fromData(PdfTools::PagePng(pdf, 1, 127));
+    ASSERT_FALSE(page.isNull());
+    const double dotsPerMm = page.width() / 297.0;
+    QRect orange;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb c = page.pixel(x, y);
+            if (qRed(c) > 200 && qGreen(c) > 80 && qGreen(c) < 235 && qBlue(c) < qGreen(c) - 30)
+                orange |= QRect(x, y, 1, 1);
+        }
+    ASSERT_FALSE(orange.isEmpty());
+    EXPECT_GT(orange.left(), (292 - 60) * dotsPerMm);
+    EXPECT_GT(orange.top(), (205 - 8 - 25) * dotsPerMm);
+    EXPECT_LT(orange.bottom(), (205 - 8) * dotsPerMm);
 }
 
 TEST_F(PictureOutputTest, PdfIsAnA4LandscapePageCaptionedWithTheFileTheViewAndTheDate)
@@ -413,8 +498,10 @@ TEST_F(PictureOutputTest, APrintThatCannotStartIsReported)
     user.Choose("PrintPicture");
 
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages[0].text.startsWith(u"Не удалось напечатать"_s)) << dialogs.messages[0].text.toStdString();
-    EXPECT_TRUE(dialogs.messages[0].text.endsWith(u": принтер недоступен."_s)) << dialogs.messages[0].text.toStdString();
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith(u"Не удалось напечатать"_s))
+        << dialogs.messages[0].text.toStdString();
+    EXPECT_TRUE(dialogs.messages[0].text.endsWith(u": принтер недоступен."_s))
+        << dialogs.messages[0].text.toStdString();
     EXPECT_TRUE(Written().isEmpty());
 }
 
@@ -452,6 +539,60 @@ TEST_F(PictureOutputTest, APortraitPageKeepsTheTrueScaleAndTheTitle)
     }
     EXPECT_NEAR((right + 1 - left) / double(kDotsPerMm), 40.0, 0.5);
     EXPECT_NEAR((right + 1) / double(kDotsPerMm), 105.5, 0.5);
+}
+
+// The program's own dialog: its caption, its filters, and the format of the
+// filter the student chooses for a name typed without a suffix.
+TEST(PictureDialogTest, TheRealDialogSaysWhatItIsForAndTheChosenFilterGivesTheFormat)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // Back to the folder and the name the other tests start from, however
+    // this one ends.
+    struct Restore {
+        QString folder = QDir::currentPath();
+        ~Restore()
+        {
+            QDir::setCurrent(folder);
+            currentFileName = kDefaultFileName;
+        }
+    } restore;
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const QString model = folder.filePath(u"student.txt"_s);
+    WriteBytes(model, kModel);
+    currentFileName = QFile::encodeName(model).toStdString();
+    QtUserDialogs dialogs;
+    {
+        MainWindow form(dialogs);
+        WindowUser user(form);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        user.Choose("N9");
+
+        QString title;
+        QStringList filters;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            title = dialog->windowTitle();
+            filters = dialog->nameFilters();
+            auto* types = dialog->findChild<QComboBox*>(u"fileTypeCombo"_s);
+            ASSERT_NE(types, nullptr);
+            types->setCurrentIndex(1);
+            emit types->activated(1);
+            auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+            ASSERT_NE(name, nullptr);
+            name->setText(u"bare"_s);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        });
+        user.Choose("SavePicture");
+
+        EXPECT_EQ(title, u"Сохранить рисунок"_s);
+        EXPECT_EQ(filters,
+                  QStringList({u"Рисунок PNG (*.png)"_s, u"Рисунок SVG (*.svg)"_s, u"Документ PDF (*.pdf)"_s}));
+        EXPECT_TRUE(ReadBytes(folder.filePath(u"bare.svg"_s)).startsWith("<?xml"));
+        EXPECT_FALSE(QFile::exists(folder.filePath(u"bare"_s)));
+    }
 }
 
 } // namespace
