@@ -9,6 +9,7 @@
 #include "DrawingAreaLook.h"
 #include "ErrorTexts.h"
 #include "OutputPlugin.h"
+#include "PictureFile.h"
 #include "Projection.h"
 #include "ReportError.h"
 #include "SvgSurface.h"

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "PictureFile.h"
 #include "PrintedPage.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
