@@ -79,8 +79,10 @@ QWidget* PictureOutput::window() const
 
 QString PictureOutput::besideTheModel(const QString& suffix) const
 {
+    // By its full path: Qt's print dialog takes a relative one, "noname.txt"
+    // of the working folder say, as relative to the home folder.
     const QFileInfo modelFile(fileName_());
-    return modelFile.dir().filePath(modelFile.completeBaseName() + u'.' + suffix);
+    return modelFile.absoluteDir().filePath(modelFile.completeBaseName() + u'.' + suffix);
 }
 
 void PictureOutput::savePicture()

@@ -477,12 +477,23 @@ TEST_F(PictureOutputTest, PrintingToAFileBeyondTheFileSizeLimitKeepsTheEarlierFi
     EXPECT_EQ(Written(), QStringList{u"printed.pdf"_s});
 }
 
-TEST_F(PictureOutputTest, PrintingProposesAPdfBesideTheModel)
+// By its full path: Qt's print dialog takes a relative one as relative to
+// the home folder, not to the working folder that "noname.txt" is in.
+TEST_F(PictureOutputTest, PrintingAndSavingProposeAFileBesideTheModelByItsFullPath)
 {
-    ASSERT_NO_FATAL_FAILURE(ShowAllLines());
-    user.Choose("PrintPicture");
-    ASSERT_EQ(dialogs.printProposals.size(), 1u);
-    EXPECT_EQ(dialogs.printProposals[0], Path(u"student.pdf"_s));
+    for (const std::string& name : {QFile::encodeName(model).toStdString(), std::string("noname.txt")}) {
+        SCOPED_TRACE(name);
+        currentFileName = name;
+        const QString stem = Path(QFileInfo(QString::fromStdString(name)).completeBaseName());
+        dialogs.printProposals.clear();
+        dialogs.fileDialogs.clear();
+        user.Choose("PrintPicture");
+        user.Choose("SavePicture");
+        ASSERT_EQ(dialogs.printProposals.size(), 1u);
+        EXPECT_EQ(dialogs.printProposals[0], stem + u".pdf"_s);
+        ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
+        EXPECT_EQ(dialogs.fileDialogs[0].initialName, stem + u".png"_s);
+    }
 }
 
 // A printer the print system cannot open: the page was not printed.
