@@ -38,5 +38,5 @@ void DrawComparisonLines(DrawingSurface& surface, const WireframeModel& model, c
 
 // The legend with the counts, in the surface's lower right corner: on the
 // screen the corner of the drawing area, on a printed page a box of the
-// legend's size beside the caption.
+// legend's size on top of the caption.
 void DrawComparisonLegend(DrawingSurface& surface, const SegmentComparison& comparison, const ComparisonLegend& legend);

@@ -8,6 +8,7 @@
 #include "DrawingArea.h"
 #include "DrawingAreaLook.h"
 #include "ErrorTexts.h"
+#include "LocalFileName.h"
 #include "OutputPlugin.h"
 #include "PictureFile.h"
 #include "Projection.h"
@@ -109,7 +110,8 @@ std::optional<QString> PictureOutput::choosePictureFile()
         // A folder of that name is not replaced: writing reports it.
         if (!file.exists() || file.isDir()
             || dialogs_.AskYesNo(window(), kApplicationTitle,
-                                 QStringLiteral("Файл %1 уже существует. Заменить его?").arg(file.fileName())))
+                                 QStringLiteral("Файл %1 уже существует. Заменить его?")
+                                     .arg(LocalFileName::ForDisplay(file.fileName()))))
             return chosen;
         // Нет: another name, in the same folder.
         options.initialName = *chosen;
