@@ -83,4 +83,49 @@ inline std::string PluginNotLoaded(const QString& path, const QString& reason)
         .toStdString();
 }
 
+// The commands that take the picture out of the window, "Сохранить
+// рисунок..." and "Печать...", are the program's own: their errors speak
+// Russian and say why, in the words of SystemReason.
+
+// The reason when a picture to be written could not even be made.
+inline QString PictureNotMade()
+{
+    return QStringLiteral("рисунок не удалось составить");
+}
+
+inline std::string FailedToWriteFile(const QString& fileName, const QString& reason)
+{
+    return QStringLiteral("Не удалось записать файл %1: %2")
+        .arg(LocalFileName::ForDisplay(fileName), reason)
+        .toStdString();
+}
+
+// "Сохранить рисунок..." writes only the kinds of picture file it offers.
+inline std::string NotAPictureFileName(const QString& fileName)
+{
+    return QStringLiteral("Не удалось сохранить рисунок в файл %1: имя должно оканчиваться на .png, .svg или .pdf")
+        .arg(LocalFileName::ForDisplay(fileName))
+        .toStdString();
+}
+
+// The reasons Qt's printing can tell: the job could not be started (the
+// printer is gone, its spool file cannot be made), or the printer did not
+// take the page.
+inline QString PrinterNotOpened()
+{
+    return QStringLiteral("принтер недоступен");
+}
+
+inline QString PrinterRefusedThePage()
+{
+    return QStringLiteral("принтер не принял страницу");
+}
+
+inline std::string FailedToPrint(const QString& printerName, const QString& reason)
+{
+    if (printerName.isEmpty())
+        return QStringLiteral("Не удалось напечатать: %1").arg(reason).toStdString();
+    return QStringLiteral("Не удалось напечатать на принтере %1: %2").arg(printerName, reason).toStdString();
+}
+
 } // namespace ErrorTexts

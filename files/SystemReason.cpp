@@ -48,6 +48,11 @@ QString OfError(int error)
     return QStringLiteral("ошибка %1 (%2)").arg(error).arg(QString::fromLocal8Bit(std::strerror(error)));
 }
 
+QString OfWriteError(int error)
+{
+    return error == ENOENT ? QStringLiteral("нет такой папки") : OfError(error);
+}
+
 QString OfReadError(const FileReadError& error)
 {
     if (error.outcome == RegularFile::Outcome::Unreadable && error.error == 0)

@@ -16,6 +16,9 @@ namespace SystemReason {
 // For an errno value; an unknown one as the C library words it, with its
 // number.
 QString OfError(int error);
+// The same for a file being written, where a name that is not there is a
+// folder of its path that is not.
+QString OfWriteError(int error);
 
 // Why a file could not be read: also a folder, or a name that is no regular
 // file, and a file larger than the editor takes in.

@@ -5,6 +5,8 @@
 
 #include "SvgFile.h"
 
+#include <QDir>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -14,13 +16,19 @@ QByteArray QtOutputPlugin::Svg(QSize size, const QString& title, const std::func
     return SvgFile::Render(size, title, paint);
 }
 
-bool QtOutputPlugin::RunPrintDialog(QWidget* parent, QPrinter& printer)
+bool QtOutputPlugin::RunPrintDialog(QWidget* parent, QPrinter& printer, const QString& pdfFile)
 {
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("PrintDialog1"));
     // One page: nothing to choose but the printer, its paper and the copies.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize
                       | QAbstractPrintDialog::PrintCollateCopies);
+    // The dialog proposes the working folder for printing to a file. The
+    // printer's own output file would choose printing to a file as well, so
+    // only the dialog's field for it is filled in.
+    if (printer.outputFileName().isEmpty())
+        if (auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+            fileName->setText(QDir::toNativeSeparators(pdfFile));
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -33,11 +41,15 @@ OutputPlugin::PrintJob QtOutputPlugin::Print(const QPageLayout& layout, const QS
     printer.setDocName(documentName);
     if (!choose(printer))
         return {};
-    PrintJob job{true, false, printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName()};
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return {PrintJob::Outcome::ToFile, printer.outputFileName(), printer.pageLayout()};
+    PrintJob job{PrintJob::Outcome::NotStarted, printer.printerName(), printer.pageLayout()};
     QPainter painter;
     if (!painter.begin(&printer))
         return job;
     paint(painter, printer.pageLayout());
-    job.printed = painter.end();
+    const bool ended = painter.end();
+    job.outcome = ended && printer.printerState() != QPrinter::Error ? PrintJob::Outcome::Printed
+                                                                     : PrintJob::Outcome::NotFinished;
     return job;
 }

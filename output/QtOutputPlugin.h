@@ -16,7 +16,7 @@ class QtOutputPlugin : public QObject, public OutputPlugin {
 
 public:
     QByteArray Svg(QSize size, const QString& title, const std::function<void(QPainter&)>& paint) override;
-    bool RunPrintDialog(QWidget* parent, QPrinter& printer) override;
+    bool RunPrintDialog(QWidget* parent, QPrinter& printer, const QString& pdfFile) override;
     PrintJob Print(const QPageLayout& layout, const QString& documentName, const std::function<bool(QPrinter&)>& choose,
                    const std::function<void(QPainter&, const QPageLayout&)>& paint) override;
 };

@@ -53,7 +53,7 @@ public:
         failed = true;
         return std::nullopt;
     }
-    bool SetUpPrinter(QWidget*, QPrinter&) override
+    bool SetUpPrinter(QWidget*, QPrinter&, const QString&) override
     {
         failed = true;
         return false;

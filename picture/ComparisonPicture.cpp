@@ -14,9 +14,6 @@
 
 namespace {
 
-// Room for the sample line and the longest words with their count.
-constexpr int kLegendWidth = 150;
-constexpr int kLegendMargin = 8;
 constexpr int kLegendRow = 16;
 constexpr int kLegendSample = 16;
 // The sample line runs through the middle of the title font's text.
@@ -32,37 +29,9 @@ void DrawMarkedLines(DrawingSurface& surface, const Projection& projection, Colo
     surface.SetPenDashed(false);
 }
 
-void DrawLegend(DrawingSurface& surface, const SegmentComparison& comparison, const ComparisonLegend& legend)
-{
-    struct Entry {
-        Color color;
-        bool dashed;
-        std::string text;
-    };
-    const Entry entries[] = {
-        {kLineColor, false, legend.matched + ' ' + std::to_string(comparison.Matched())},
-        {kMissingLineColor, true, legend.missing + ' ' + std::to_string(comparison.Missing())},
-        {kExtraLineColor, false, legend.extra + ' ' + std::to_string(comparison.Extra())},
-    };
-    const std::int64_t left = std::int64_t{surface.Width()} - kLegendWidth;
-    std::int64_t top =
-        std::int64_t{surface.Height()} - kLegendRow * static_cast<std::int64_t>(std::size(entries)) - kLegendMargin;
-    surface.SetBrushColor(surface.ButtonFace());
-    for (const Entry& entry : entries) {
-        surface.SetPenColor(entry.color);
-        surface.SetPenDashed(entry.dashed);
-        surface.MoveTo(left, top + kSampleDrop);
-        surface.LineTo(left + kLegendSample, top + kSampleDrop);
-        surface.SetPenDashed(false);
-        surface.TextOut(left + kLegendSample + 6, top, entry.text);
-        top += kLegendRow;
-    }
-}
-
 } // namespace
 
-void DrawComparison(DrawingSurface& surface, const WireframeModel& model, const SegmentComparison& comparison,
-                    const ComparisonLegend& legend)
+void DrawComparisonLines(DrawingSurface& surface, const WireframeModel& model, const SegmentComparison& comparison)
 {
     const auto projection = MakeProjection(model);
     if (projection)
@@ -74,5 +43,30 @@ void DrawComparison(DrawingSurface& surface, const WireframeModel& model, const 
             extra.push_back(model.Line(i));
         DrawMarkedLines(surface, *projection, kExtraLineColor, false, extra);
     }
-    DrawLegend(surface, comparison, legend);
+}
+
+void DrawComparisonLegend(DrawingSurface& surface, const SegmentComparison& comparison, const ComparisonLegend& legend)
+{
+    struct Entry {
+        Color color;
+        bool dashed;
+        std::string text;
+    };
+    const Entry entries[] = {
+        {kLineColor, false, legend.matched + ' ' + std::to_string(comparison.Matched())},
+        {kMissingLineColor, true, legend.missing + ' ' + std::to_string(comparison.Missing())},
+        {kExtraLineColor, false, legend.extra + ' ' + std::to_string(comparison.Extra())},
+    };
+    const std::int64_t left = std::int64_t{surface.Width()} - kComparisonLegendWidth;
+    std::int64_t top = std::int64_t{surface.Height()} - kComparisonLegendHeight;
+    surface.SetBrushColor(surface.ButtonFace());
+    for (const Entry& entry : entries) {
+        surface.SetPenColor(entry.color);
+        surface.SetPenDashed(entry.dashed);
+        surface.MoveTo(left, top + kSampleDrop);
+        surface.LineTo(left + kLegendSample, top + kSampleDrop);
+        surface.SetPenDashed(false);
+        surface.TextOut(left + kLegendSample + 6, top, entry.text);
+        top += kLegendRow;
+    }
 }

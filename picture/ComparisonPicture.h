@@ -25,9 +25,18 @@ struct ComparisonLegend {
     std::string extra;
 };
 
+// The room the legend takes in the lower right corner of a surface: three
+// rows of a sample line with its words and count, wide enough for the
+// longest words, and a margin below them.
+inline constexpr int kComparisonLegendWidth = 150;
+inline constexpr int kComparisonLegendHeight = 3 * 16 + 8;
+
 // Over a cleared picture: the missing lines first, so that where one
 // coincides with a line of the model in some view that view shows it drawn;
-// then the model as DrawModel draws it, the extra lines over it, and the
-// legend with the counts in the lower right corner.
-void DrawComparison(DrawingSurface& surface, const WireframeModel& model, const SegmentComparison& comparison,
-                    const ComparisonLegend& legend);
+// then the model as DrawModel draws it, and the extra lines over it.
+void DrawComparisonLines(DrawingSurface& surface, const WireframeModel& model, const SegmentComparison& comparison);
+
+// The legend with the counts, in the surface's lower right corner: on the
+// screen the corner of the drawing area, on a printed page a box of the
+// legend's size on top of the caption.
+void DrawComparisonLegend(DrawingSurface& surface, const SegmentComparison& comparison, const ComparisonLegend& legend);

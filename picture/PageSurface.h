@@ -5,20 +5,21 @@
 
 #include "SvgSurface.h"
 
-#include <QRectF>
-
-// The picture's surface on a printed page: white paper, lines thinner than a
-// pixel that is a millimetre there, and no text cut in part: a text not
-// wholly inside the part of the picture that the page shows is left out.
+// A picture's surface on a printed page: white paper, black text, and lines
+// as fine as on paper, however large a pixel of the picture is there.
 class PageSurface : public SvgSurface {
 public:
-    // shown is the part of the picture on the page, in the picture's pixels;
-    // hidden, a part of it that something else covers.
-    PageSurface(QPainter& painter, QSize pictureSize, const QRectF& shown, const QRectF& hidden);
+    // Whether the surface draws the texts it is given. The picture's one
+    // text, its title 110 pixels above the origin, has no room above the
+    // model in a landscape frame; the page sets it in a box of its own.
+    enum class Texts { Drawn, LeftOut };
+
+    // A pixel of the picture is millimetresPerPixel millimetres, the unit
+    // the painter draws in.
+    PageSurface(QPainter& painter, QSize pictureSize, double millimetresPerPixel, Texts texts);
 
     void TextOut(std::int64_t x, std::int64_t y, const std::string& text) override;
 
 private:
-    QRectF shown_;
-    QRectF hidden_;
+    Texts texts_;
 };

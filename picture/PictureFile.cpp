@@ -11,43 +11,71 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <cerrno>
+
 namespace PictureFile {
 
-bool WriteFile(const QString& path, const QByteArray& bytes)
+namespace {
+
+// The step failed: why, as the system said it. A step that failed without an
+// error number, such as a write cut short, is an input/output error.
+Written Failed()
 {
+    return {false, errno != 0 ? errno : EIO};
+}
+
+} // namespace
+
+Written WriteFile(const QString& path, const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return {};
     // Every write checked before the file takes the old one's place.
     OutputFile file(path);
     // A picture can always be drawn again.
     file.WithoutWaitingForTheDisk();
-    return !bytes.isEmpty() && file.Open() && file.write(bytes) == bytes.size() && file.Commit();
+    // Each step from a clean error number: one that succeeds may leave one.
+    errno = 0;
+    if (!file.Open())
+        return Failed();
+    errno = 0;
+    if (file.write(bytes) != bytes.size()) {
+        const Written failed = Failed();
+        file.Discard();
+        return failed;
+    }
+    errno = 0;
+    if (!file.Commit())
+        return Failed();
+    return {true, 0};
 }
 
-bool WritePng(const QImage& image, const QString& path)
+Written WritePng(const QImage& image, const QString& path)
 {
     // The one PNG encoding of the window and wireframe-render.
-    const QByteArray png = EncodePng(image);
-    return !png.isEmpty() && WriteFile(path, png);
+    return WriteFile(path, EncodePng(image));
 }
 
-bool WritePdf(const QString& path, const QString& title, const std::vector<PrintedPage::Content>& pages)
+Written WritePdf(const QString& path, const QString& title, const std::vector<PrintedPage::Content>& pages,
+                 const QPageLayout& layout)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setPageLayout(PrintedPage::Layout());
+        writer.setPageLayout(layout);
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("wireframe-lab"));
         QPainter painter;
         if (!painter.begin(&writer))
-            return false;
+            return {};
         for (std::size_t i = 0; i < pages.size(); ++i) {
             if (i > 0 && !writer.newPage())
-                return false;
+                return {};
             PrintedPage::PaintOn(painter, writer.pageLayout(), pages[i]);
         }
         if (!painter.end())
-            return false;
+            return {};
     }
     return WriteFile(path, buffer.data());
 }

@@ -6,6 +6,7 @@
 #include "PrintedPage.h"
 
 #include <QByteArray>
+#include <QPageLayout>
 #include <QSize>
 #include <QString>
 
@@ -19,18 +20,29 @@ class QPainter;
 // (SVG in SvgFile).
 // Each file is made in memory and then written whole: a file that cannot be
 // written is never left half written, and one that was there stays as it was.
-// Every function returns false when the file could not be written.
 namespace PictureFile {
+
+// What became of a write; false when the file could not be written.
+struct Written {
+    bool written = false;
+    // Why not: the system's error number (errno) of the step that failed,
+    // such as ENOSPC; 0 when the picture itself could not be made.
+    int error = 0;
+
+    explicit operator bool() const { return written; }
+};
 
 // Writes the bytes through a temporary file that replaces the file only when
 // everything is written; nothing at all (a picture that could not be made,
 // such as an empty SvgFile::Render) is not written either.
-bool WriteFile(const QString& path, const QByteArray& bytes);
+Written WriteFile(const QString& path, const QByteArray& bytes);
 
 // The image as PNG, its pixels exactly.
-bool WritePng(const QImage& image, const QString& path);
+Written WritePng(const QImage& image, const QString& path);
 
-// A PDF with one printed page for each content, in order.
-bool WritePdf(const QString& path, const QString& title, const std::vector<PrintedPage::Content>& pages);
+// A PDF with one printed page for each content, in order, on paper of the
+// layout: what printing to a file makes too.
+Written WritePdf(const QString& path, const QString& title, const std::vector<PrintedPage::Content>& pages,
+                 const QPageLayout& layout = PrintedPage::Layout());
 
 } // namespace PictureFile

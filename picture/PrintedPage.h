@@ -16,15 +16,16 @@ class DrawingSurface;
 class QPainter;
 
 // The printed page of a picture, the same in a PDF file and on paper: A4
-// landscape with a thin frame inside the paper's edge; within it the picture
-// at a true scale of one pixel to one millimetre (one model unit is one pixel
-// in every view), its centre point at the centre of the frame and clipped to
-// the frame; the caption in a box in the frame's lower right corner. The
-// frame is 200 mm high: just the model's room of 100 units on each side of
-// the origin. The picture's own title, 110 units above the origin, falls
-// outside (no text is cut in part); the caption names the view instead. The lower right corner is
-// where the three-view drawing leaves a quadrant empty and the axonometric
-// views draw nothing.
+// landscape unless the print dialog says otherwise, with a thin frame inside
+// the paper's edge; within it the picture at a true scale of one pixel to
+// one millimetre (one model unit is one pixel in every view), its centre
+// point at the centre of the frame and clipped to the frame. Boxes in the
+// frame's corners hold what the screen shows as text: the view's title in
+// the upper left, the caption in the lower right, and a comparison's legend
+// with its counts on top of the caption. The landscape frame is 200 mm high,
+// just the model's room of 100 units on each side of the origin, so the
+// title has no room above the model as on the screen; the corners are where
+// none of the views draws the model, in either orientation.
 namespace PrintedPage {
 
 struct Content {
@@ -35,17 +36,27 @@ struct Content {
     // The point of the picture at the centre of the frame: the model's origin.
     QPoint centre;
     QString caption;
+    // The view's title, "Orto" say; nothing for no box.
+    QString title = {};
+    // A comparison's legend, drawn over a surface of legendSize pixels in
+    // its lower right corner; none for no box.
+    std::function<void(DrawingSurface&)> legend = {};
+    QSize legendSize = {};
 };
 
 // All in millimetres.
 inline constexpr double kFrameInset = 5.0;
+// The model's room about the origin: 100 units, at true scale.
+inline constexpr double kModelRoom = 100.0;
 inline constexpr double kFrameLineWidth = 0.35;
 inline constexpr double kCaptionHeight = 8.0;
 inline constexpr double kCaptionPadding = 2.0;
 inline constexpr double kCaptionTextSize = 4.0;
+// A pixel of the legend: its words as tall as the caption's.
+inline constexpr double kLegendPixel = 0.35;
 
-// A4 landscape without margins: what a PDF file has, and what the print
-// dialog starts from.
+// A4 landscape without margins: what a saved PDF file has, and what the
+// print dialog starts from.
 QPageLayout Layout();
 
 // "demo1.txt — Ортогональные проекции — 07.03.2025": the model file's name

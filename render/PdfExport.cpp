@@ -3,10 +3,12 @@
 
 #include "PdfExport.h"
 
+#include "ComparisonPicture.h"
 #include "DrawingAreaLook.h"
 #include "PictureExport.h"
 #include "PictureFile.h"
 #include "PrintedPage.h"
+#include "Projection.h"
 #include "StudentPicture.h"
 #include "WireframeModel.h"
 
@@ -28,10 +30,16 @@ QStringList PdfExport::Write(const QString& modelFile, const QString& picture, c
     for (const ViewKind view : PictureExport::ViewsOf(view_)) {
         WireframeModel shown = model;
         shown.viewKind = static_cast<int>(view);
-        pages.push_back(
-            {[shown, comparison](DrawingSurface& surface) { DrawStudentPicture(surface, shown, comparison); },
-             DrawingAreaLook::kStartSize, QPoint(model.originX, model.originY),
-             PrintedPage::Caption(modelFile, QString::fromUtf8(ViewCaption(view)), date_)});
+        PrintedPage::Content page{
+            [shown, comparison](DrawingSurface& surface) { DrawStudentLines(surface, shown, comparison); },
+            DrawingAreaLook::kStartSize, QPoint(model.originX, model.originY),
+            PrintedPage::Caption(modelFile, QString::fromUtf8(ViewCaption(view)), date_),
+            QString::fromStdString(MakeProjection(shown)->Title())};
+        if (comparison) {
+            page.legend = [comparison](DrawingSurface& surface) { DrawStudentLegend(surface, *comparison); };
+            page.legendSize = QSize(kComparisonLegendWidth, kComparisonLegendHeight);
+        }
+        pages.push_back(page);
     }
     const QString path = folder_.filePath(PictureExport::FileName(picture, view_, QStringLiteral("pdf")));
     if (!PictureFile::WritePdf(path, QFileInfo(modelFile).fileName(), pages))

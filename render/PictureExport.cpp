@@ -103,8 +103,8 @@ QImage PictureExport::Sheet(const WireframeModel& model, const SegmentComparison
 bool PictureExport::WritePng(const QString& path, const WireframeModel& model, const SegmentComparison* comparison)
 {
     if (view_ == RenderOptions::View::All)
-        return PictureFile::WritePng(Sheet(model, comparison), path);
-    return PictureFile::WritePng(renderer_.Render(model, ViewsOf(view_).front(), comparison), path);
+        return PictureFile::WritePng(Sheet(model, comparison), path).written;
+    return PictureFile::WritePng(renderer_.Render(model, ViewsOf(view_).front(), comparison), path).written;
 }
 
 bool PictureExport::WriteSvg(const QString& path, const QString& title, const WireframeModel& model,
@@ -113,19 +113,22 @@ bool PictureExport::WriteSvg(const QString& path, const QString& title, const Wi
     const std::vector<ViewKind> views = ViewsOf(view_);
     const QSize picture = renderer_.Size();
     const QSize canvas = CanvasSize(picture, int(views.size()));
-    return PictureFile::WriteFile(path, SvgFile::Render(canvas, title, [&](QPainter& painter) {
-                                      painter.fillRect(QRect(QPoint(0, 0), canvas), kSheetGapColor);
-                                      for (int i = 0; i < int(views.size()); ++i) {
-                                          painter.save();
-                                          painter.translate(LeftOf(picture, i), 0);
-                                          painter.setClipRect(QRect(QPoint(0, 0), picture));
-                                          SvgSurface surface(painter, picture.width(), picture.height(),
-                                                             DrawingAreaLook::Font(), DrawingAreaLook::Background(),
-                                                             DrawingAreaLook::Text());
-                                          WireframeModel shown = model;
-                                          shown.viewKind = static_cast<int>(views[i]);
-                                          DrawStudentPicture(surface, shown, comparison);
-                                          painter.restore();
-                                      }
-                                  }));
+    return PictureFile::WriteFile(
+               path, SvgFile::Render(canvas, title,
+                                     [&](QPainter& painter) {
+                                         painter.fillRect(QRect(QPoint(0, 0), canvas), kSheetGapColor);
+                                         for (int i = 0; i < int(views.size()); ++i) {
+                                             painter.save();
+                                             painter.translate(LeftOf(picture, i), 0);
+                                             painter.setClipRect(QRect(QPoint(0, 0), picture));
+                                             SvgSurface surface(painter, picture.width(), picture.height(),
+                                                                DrawingAreaLook::Font(), DrawingAreaLook::Background(),
+                                                                DrawingAreaLook::Text());
+                                             WireframeModel shown = model;
+                                             shown.viewKind = static_cast<int>(views[i]);
+                                             DrawStudentPicture(surface, shown, comparison);
+                                             painter.restore();
+                                         }
+                                     }))
+        .written;
 }

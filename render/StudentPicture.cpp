@@ -8,9 +8,21 @@
 
 void DrawStudentPicture(DrawingSurface& surface, const WireframeModel& model, const SegmentComparison* comparison)
 {
+    DrawStudentLines(surface, model, comparison);
+    if (comparison)
+        DrawStudentLegend(surface, *comparison);
+}
+
+void DrawStudentLines(DrawingSurface& surface, const WireframeModel& model, const SegmentComparison* comparison)
+{
     ClearPicture(surface);
     if (comparison)
-        DrawComparison(surface, model, *comparison, {"matched", "missing", "extra"});
+        DrawComparisonLines(surface, model, *comparison);
     else
         DrawModel(surface, model, kLineColor);
+}
+
+void DrawStudentLegend(DrawingSurface& surface, const SegmentComparison& comparison)
+{
+    DrawComparisonLegend(surface, comparison, {"matched", "missing", "extra"});
 }

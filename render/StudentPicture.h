@@ -8,5 +8,11 @@ class SegmentComparison;
 struct WireframeModel;
 
 // The picture that "Показать все" shows: ClearPicture, then DrawModel in red;
-// with a comparison, the model marked against the reference, with a legend.
+// with a comparison, the model marked against the reference, with the legend
+// in the lower right corner.
 void DrawStudentPicture(DrawingSurface& surface, const WireframeModel& model, const SegmentComparison* comparison);
+
+// The same picture without the legend, for the printed page, which sets the
+// legend (DrawStudentLegend) beside its caption.
+void DrawStudentLines(DrawingSurface& surface, const WireframeModel& model, const SegmentComparison* comparison);
+void DrawStudentLegend(DrawingSurface& surface, const SegmentComparison& comparison);

@@ -7,61 +7,90 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QResizeEvent>
 
 DrawingArea::DrawingArea(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void DrawingArea::Show(Drawing drawing)
+void DrawingArea::Show(Drawing drawing, Drawing legend)
 {
     drawings_.clear();
-    Add(std::move(drawing));
+    drawings_.push_back(std::move(drawing));
+    legend_ = std::move(legend);
+    Redraw();
+    update();
 }
 
 void DrawingArea::Add(Drawing drawing)
 {
-    Apply(drawing);
     drawings_.push_back(std::move(drawing));
+    if (legend_ || ImageIsStale()) {
+        Redraw();
+    } else {
+        QImageSurface surface = DrawingAreaLook::SurfaceOver(image_);
+        drawings_.back()(surface);
+    }
+    update();
 }
 
 void DrawingArea::DrawAgain(DrawingSurface& surface) const
+{
+    DrawPicture(surface);
+    DrawLegend(surface);
+}
+
+void DrawingArea::DrawPicture(DrawingSurface& surface) const
 {
     for (const Drawing& drawing : drawings_)
         drawing(surface);
 }
 
+void DrawingArea::DrawLegend(DrawingSurface& surface) const
+{
+    if (legend_)
+        legend_(surface);
+}
+
 const QImage& DrawingArea::Image() const
 {
-    GrowImage(reach_.expandedTo(size()));
+    if (ImageIsStale())
+        Redraw();
     return image_;
 }
 
-QImage DrawingArea::Picture() const
+bool DrawingArea::ImageIsStale() const
 {
-    GrowImage(reach_.expandedTo(size()));
-    const qreal ratio = image_.devicePixelRatio();
-    QImage picture = image_.copy(QRect(QPoint(0, 0), (QSizeF(size()) * ratio).toSize()));
-    picture.setDevicePixelRatio(ratio);
-    return picture;
+    const qreal ratio = devicePixelRatioF();
+    return image_.isNull() || image_.devicePixelRatio() != ratio || image_.size() != (QSizeF(size()) * ratio).toSize();
 }
 
-void DrawingArea::Apply(const Drawing& drawing)
+// Everything drawn so far, from the background up: cheap next to what a
+// command does before it draws, so a resize may draw it at every step.
+void DrawingArea::Redraw() const
 {
-    GrowImage(reach_.expandedTo(size()));
+    const qreal ratio = devicePixelRatioF();
+    const QSize device = (QSizeF(size()) * ratio).toSize();
+    if (image_.size() != device || image_.devicePixelRatio() != ratio) {
+        image_ = QImage(device, QImage::Format_RGB32);
+        image_.setDevicePixelRatio(ratio);
+    }
+    if (image_.isNull())
+        return;
+    image_.fill(DrawingAreaLook::Background());
     QImageSurface surface = DrawingAreaLook::SurfaceOver(image_);
-    drawing(surface);
-    update();
+    DrawAgain(surface);
 }
 
 void DrawingArea::paintEvent(QPaintEvent* event)
 {
     // Moved to a screen of another resolution, the picture is drawn anew for it.
-    if (!image_.isNull() && image_.devicePixelRatio() != devicePixelRatioF())
-        GrowImage(reach_.expandedTo(size()));
+    if (!drawings_.empty() && ImageIsStale())
+        Redraw();
     QPainter painter(this);
     painter.fillRect(event->rect(), DrawingAreaLook::Background());
+    if (image_.isNull())
+        return;
     if (image_.devicePixelRatio() == 1.0)
         painter.drawImage(event->rect(), image_, event->rect());
     else
@@ -70,35 +99,7 @@ void DrawingArea::paintEvent(QPaintEvent* event)
 
 void DrawingArea::resizeEvent(QResizeEvent* event)
 {
-    reach_ = reach_.expandedTo(event->size());
-    if (!image_.isNull())
-        GrowImage(reach_);
+    if (!image_.isNull() || !drawings_.empty())
+        Redraw();
     QWidget::resizeEvent(event);
-}
-
-// The image only grows: a window made smaller and then larger again still
-// shows what was drawn at its edges. It has the screen's resolution; when
-// that changes, the picture is drawn again at the new one.
-void DrawingArea::GrowImage(QSize size) const
-{
-    const qreal ratio = devicePixelRatioF();
-    if (image_.devicePixelRatio() != ratio && !image_.isNull()) {
-        QImage redrawn((QSizeF(image_.size()) / image_.devicePixelRatio() * ratio).toSize(), QImage::Format_RGB32);
-        redrawn.setDevicePixelRatio(ratio);
-        redrawn.fill(DrawingAreaLook::Background());
-        image_ = redrawn;
-        QImageSurface surface = DrawingAreaLook::SurfaceOver(image_);
-        DrawAgain(surface);
-    }
-    const QSize device = (QSizeF(size) * ratio).toSize();
-    const QSize grown = device.expandedTo(image_.size());
-    if (grown == image_.size() && !image_.isNull())
-        return;
-    QImage larger(grown, QImage::Format_RGB32);
-    larger.setDevicePixelRatio(ratio);
-    larger.fill(DrawingAreaLook::Background());
-    QPainter painter(&larger);
-    painter.drawImage(QPointF(0, 0), image_);
-    painter.end();
-    image_ = larger;
 }

@@ -14,9 +14,13 @@
 class DrawingSurface;
 
 // The main window's client area below the menu bar. Pictures are drawn into an
-// off-screen image, which paintEvent only copies, so a covered, minimised or
-// resized window keeps its picture. Font and colours are DrawingAreaLook's,
-// which wireframe-render draws with too.
+// off-screen image of the area's size, which paintEvent only copies, so a
+// covered or minimised window keeps its picture. The area keeps what the
+// picture commands drew and draws it again when its size or its screen's
+// resolution changes: the picture stays where the commands put it, and a
+// legend in the lower right corner stays in the corner the screen shows.
+// Font and colours are DrawingAreaLook's, which wireframe-render draws with
+// too.
 class DrawingArea : public QWidget {
     Q_OBJECT
 
@@ -27,28 +31,35 @@ public:
     // screen can be drawn again into a file or onto a page.
     using Drawing = std::function<void(DrawingSurface&)>;
 
-    // Draws a new picture.
-    void Show(Drawing drawing);
-    // Draws over the picture shown.
+    // Draws a new picture; a legend, when given, is drawn over it, in the
+    // surface's lower right corner.
+    void Show(Drawing drawing, Drawing legend = {});
+    // Draws over the picture shown, under its legend.
     void Add(Drawing drawing);
-    // Draws the picture shown, as it was drawn, onto another surface.
-    void DrawAgain(DrawingSurface& surface) const;
 
+    // Draws the picture shown, as it was drawn, onto another surface: the
+    // screen's picture with its legend, or the picture without it and the
+    // legend alone, for a page that sets the legend apart.
+    void DrawAgain(DrawingSurface& surface) const;
+    void DrawPicture(DrawingSurface& surface) const;
+    bool HasLegend() const { return bool(legend_); }
+    void DrawLegend(DrawingSurface& surface) const;
+
+    // The picture as the screen shows it, at the area's size.
     const QImage& Image() const;
-    // The picture as the screen shows it: the image at the area's size.
-    QImage Picture() const;
+    QImage Picture() const { return Image(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The image is made when first drawn on or looked at, not at start-up.
-    void GrowImage(QSize size) const;
-    void Apply(const Drawing& drawing);
+    // The image is made when first drawn on or looked at, not at start-up,
+    // and made again when the area's size or resolution is no longer its.
+    bool ImageIsStale() const;
+    void Redraw() const;
 
     mutable QImage image_;
-    // The largest size the area has had.
-    QSize reach_;
     std::vector<Drawing> drawings_;
+    Drawing legend_;
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPageLayout>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -11,7 +12,6 @@
 
 #include <functional>
 
-class QPageLayout;
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -21,12 +21,24 @@ class QWidget;
 // the program links neither library, and start-up loads no printing.
 class OutputPlugin {
 public:
-    // What became of a print job: whether a printer was chosen, and then
-    // whether the page went to it, named by where.
+    // What became of a print job.
     struct PrintJob {
-        bool chosen = false;
-        bool printed = false;
+        enum class Outcome {
+            Cancelled,
+            // The dialog chose printing to a PDF file, which is the caller's
+            // to write: Qt's printer would write straight into it and could
+            // not tell a write that failed.
+            ToFile,
+            Printed,
+            // The printer could not be opened, or did not take the page.
+            NotStarted,
+            NotFinished,
+        };
+        Outcome outcome = Outcome::Cancelled;
+        // The file chosen, or the printer's name.
         QString where;
+        // The paper as the dialog left it: size and orientation.
+        QPageLayout layout;
     };
 
     virtual ~OutputPlugin() = default;
@@ -35,10 +47,12 @@ public:
     // SVG; empty if it cannot be made.
     virtual QByteArray Svg(QSize size, const QString& title, const std::function<void(QPainter&)>& paint) = 0;
     // Qt's print dialog over the printer, which it sets up as the user
-    // chooses; false when the user cancels.
-    virtual bool RunPrintDialog(QWidget* parent, QPrinter& printer) = 0;
+    // chooses; false when the user cancels. Printing to a file proposes
+    // pdfFile, without choosing printing to a file.
+    virtual bool RunPrintDialog(QWidget* parent, QPrinter& printer, const QString& pdfFile) = 0;
     // One page on a printer of this layout that choose sets up (false: the
-    // user cancelled), drawn by paint on the printer's page layout.
+    // user cancelled), drawn by paint on the printer's page layout; a file
+    // chosen is left to the caller.
     virtual PrintJob Print(const QPageLayout& layout, const QString& documentName,
                            const std::function<bool(QPrinter&)>& choose,
                            const std::function<void(QPainter&, const QPageLayout&)>& paint) = 0;
@@ -50,5 +64,5 @@ public:
     static OutputPlugin& LoadFrom(const QStringList& folders);
 };
 
-#define WIREFRAME_OUTPUT_PLUGIN_IID "org.wireframe_lab.OutputPlugin/1"
+#define WIREFRAME_OUTPUT_PLUGIN_IID "org.wireframe_lab.OutputPlugin/2"
 Q_DECLARE_INTERFACE(OutputPlugin, WIREFRAME_OUTPUT_PLUGIN_IID)

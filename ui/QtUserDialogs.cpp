@@ -169,7 +169,7 @@ std::optional<QString> QtUserDialogs::ChooseFileToSave(QWidget* parent, const Fi
     return RunFileDialog(parent, options, QFileDialog::AcceptSave);
 }
 
-bool QtUserDialogs::SetUpPrinter(QWidget* parent, QPrinter& printer)
+bool QtUserDialogs::SetUpPrinter(QWidget* parent, QPrinter& printer, const QString& pdfFile)
 {
-    return OutputPlugin::Get().RunPrintDialog(parent, printer);
+    return OutputPlugin::Get().RunPrintDialog(parent, printer, pdfFile);
 }

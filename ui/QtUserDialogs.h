@@ -14,5 +14,5 @@ public:
     Answer AskYesNoCancel(QWidget* parent, const QString& title, const QString& question) override;
     std::optional<QString> ChooseFileToOpen(QWidget* parent, const FileDialogOptions& options) override;
     std::optional<QString> ChooseFileToSave(QWidget* parent, const FileDialogOptions& options) override;
-    bool SetUpPrinter(QWidget* parent, QPrinter& printer) override;
+    bool SetUpPrinter(QWidget* parent, QPrinter& printer, const QString& pdfFile) override;
 };

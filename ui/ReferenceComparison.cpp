@@ -95,10 +95,12 @@ void ReferenceComparison::compare(const WireframeModel& model)
     }
 
     const SegmentComparison comparison(model.Lines(model.lineCount), referenceLines);
-    area_.Show([model, comparison](DrawingSurface& surface) {
-        ClearPicture(surface);
-        DrawComparison(surface, model, comparison, kLegend);
-    });
+    area_.Show(
+        [model, comparison](DrawingSurface& surface) {
+            ClearPicture(surface);
+            DrawComparisonLines(surface, model, comparison);
+        },
+        [comparison](DrawingSurface& surface) { DrawComparisonLegend(surface, comparison, kLegend); });
     dialogs_.ShowMessage(&window_, kApplicationTitle,
                          QStringLiteral("Совпадает линий: %1. Не хватает: %2. Лишних: %3.")
                              .arg(comparison.Matched())

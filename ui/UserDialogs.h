@@ -43,9 +43,11 @@ public:
     virtual Answer AskYesNoCancel(QWidget* parent, const QString& title, const QString& question) = 0;
     // The chosen path, or nothing when the user cancels.
     virtual std::optional<QString> ChooseFileToOpen(QWidget* parent, const FileDialogOptions& options) = 0;
-    // Replacing an existing file is not asked about.
+    // Replacing an existing file is not asked about: the caller asks, where
+    // it should.
     virtual std::optional<QString> ChooseFileToSave(QWidget* parent, const FileDialogOptions& options) = 0;
     // The print dialog over the printer, which it sets up as the user
-    // chooses; false when the user cancels.
-    virtual bool SetUpPrinter(QWidget* parent, QPrinter& printer) = 0;
+    // chooses; false when the user cancels. Printing to a file proposes
+    // pdfFile.
+    virtual bool SetUpPrinter(QWidget* parent, QPrinter& printer, const QString& pdfFile) = 0;
 };

@@ -4,6 +4,7 @@
 #include "PictureFile.h"
 #include "DrawingSurface.h"
 #include "FileBytes.h"
+#include "FileSizeLimit.h"
 #include "PdfTools.h"
 #include "QStringPrinter.h"
 #include "SvgFile.h"
@@ -19,6 +20,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 
@@ -58,12 +60,12 @@ PrintedPage::Content Page(const QString& caption)
 
 // Each way of writing a picture, into a file of the name.
 const std::pair<const char*, std::function<bool(const QString&)>> kWriters[] = {
-    {"png", [](const QString& path) { return PictureFile::WritePng(SomePicture(), path); }},
+    {"png", [](const QString& path) { return PictureFile::WritePng(SomePicture(), path).written; }},
     {"svg",
      [](const QString& path) {
-         return PictureFile::WriteFile(path, SvgFile::Render(QSize(32, 16), u"t"_s, [](QPainter&) {}));
+         return PictureFile::WriteFile(path, SvgFile::Render(QSize(32, 16), u"t"_s, [](QPainter&) {})).written;
      }},
-    {"pdf", [](const QString& path) { return PictureFile::WritePdf(path, u"t"_s, {Page(u"a.txt"_s)}); }},
+    {"pdf", [](const QString& path) { return PictureFile::WritePdf(path, u"t"_s, {Page(u"a.txt"_s)}).written; }},
 };
 
 TEST_F(PictureFileTest, AFileThatCannotBeCreatedIsReportedAndNothingIsLeft)
@@ -78,6 +80,27 @@ TEST_F(PictureFileTest, AFileThatCannotBeCreatedIsReportedAndNothingIsLeft)
     }
 }
 
+// The system's error number of the step that failed, for the message.
+TEST_F(PictureFileTest, AFailedWriteSaysWhy)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u"folder.png"_s));
+    const QByteArray bytes(64 * 1024, '7');
+    EXPECT_EQ(PictureFile::WriteFile(Path(u"no such folder/picture.png"_s), bytes).error, ENOENT);
+    EXPECT_EQ(PictureFile::WriteFile(Path(u"folder.png"_s), bytes).error, EISDIR);
+    EXPECT_EQ(PictureFile::WriteFile(Path(u"empty.svg"_s), QByteArray()).error, 0);
+    {
+        const FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.IsSet());
+        const PictureFile::Written written = PictureFile::WriteFile(Path(u"large.png"_s), bytes);
+        EXPECT_FALSE(written);
+        EXPECT_EQ(written.error, EFBIG);
+    }
+    const PictureFile::Written written = PictureFile::WriteFile(Path(u"picture.png"_s), bytes);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(written.error, 0);
+    EXPECT_EQ(Entries(), QStringList({u"folder.png"_s, u"picture.png"_s}));
+}
+
 // A file size limit makes the write fail half way, as a full disk would.
 TEST_F(PictureFileTest, AWriteThatFailsHalfWayKeepsTheOldFile)
 {
@@ -90,7 +113,7 @@ TEST_F(PictureFileTest, AWriteThatFailsHalfWayKeepsTheOldFile)
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
 
-    const bool written = PictureFile::WriteFile(path, QByteArray(64 * 1024, '7'));
+    const bool written = PictureFile::WriteFile(path, QByteArray(64 * 1024, '7')).written;
 
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
@@ -119,7 +142,7 @@ TEST_F(PictureFileTest, APictureReplacesTheOldOneWithANewFilesPermissions)
     QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const mode_t mask = ::umask(022);
 
-    const bool written = PictureFile::WritePng(SomePicture(), path);
+    const bool written = PictureFile::WritePng(SomePicture(), path).written;
 
     ::umask(mask);
     ASSERT_TRUE(written);

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "PrintedPage.h"
+#include "ComparisonPicture.h"
 #include "DrawingSurface.h"
 #include "PictureRoutines.h"
+#include "SegmentComparison.h"
 #include "WireframeModel.h"
 
 #include <QImage>
@@ -13,11 +15,14 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The page is looked at with four pixels to a millimetre.
 constexpr int kDots = 4;
 const QRectF kA4Landscape(0, 0, 297, 210);
+const QRectF kA4Portrait(0, 0, 210, 297);
 // The frame, 5 mm inside the paper; the caption's box is 8 mm high.
 const QRectF kFrame(5, 5, 287, 200);
 constexpr double kCaptionTop = 205 - 8;
@@ -53,11 +58,16 @@ class PrintedPageTest : public ::testing::Test {
 protected:
     void Paint(const std::function<void(DrawingSurface&)>& drawing, const QString& caption = kCaption)
     {
-        page = QImage(int(kA4Landscape.width()) * kDots, int(kA4Landscape.height()) * kDots, QImage::Format_RGB32);
+        PaintContent({drawing, QSize(632, 416), QPoint(400, 200), caption});
+    }
+
+    void PaintContent(const PrintedPage::Content& content, const QRectF& paper = kA4Landscape)
+    {
+        page = QImage(int(paper.width()) * kDots, int(paper.height()) * kDots, QImage::Format_RGB32);
         page.fill(Qt::white);
         QPainter painter(&page);
         painter.scale(kDots, kDots);
-        PrintedPage::PaintPage(painter, kA4Landscape, {drawing, QSize(632, 416), QPoint(400, 200), caption});
+        PrintedPage::PaintPage(painter, paper, content);
     }
 
     void PaintModel(const WireframeModel& model)
@@ -187,34 +197,85 @@ TEST_F(PrintedPageTest, CaptionIsInABoxInTheLowerRightCorner)
     EXPECT_GE(longest.left(), kFrame.center().x() - 0.5);
 }
 
-// The picture's title is 110 pixels above the origin, just above the frame:
-// a text is drawn whole or not at all.
-TEST_F(PrintedPageTest, TextsAreDrawnWholeOrNotAtAll)
+// Where the model cannot be in any view, on either page: the picture's own
+// title, 110 pixels above the origin, would be outside the landscape frame.
+TEST_F(PrintedPageTest, TitleStandsInABoxInTheUpperLeftCornerOfEitherPage)
 {
-    struct Place {
-        int x;
-        int y;
-        bool shown;
-    };
-    const Place places[] = {
-        {400, 150, true},  // inside
-        {400, 90, false},  // where the title is, cut by the frame's top
-        {255, 240, false}, // cut by the frame's left side
-        {470, 285, false}, // under the caption's box
-        {480, 270, true},  // just above the caption
-    };
-    for (const Place& place : places) {
-        SCOPED_TRACE(::testing::Message() << place.x << "," << place.y);
-        Paint([&](DrawingSurface& surface) {
-            ClearPicture(surface);
-            surface.TextOut(place.x, place.y, "Axonometry");
-        });
-        const QRectF inside = kFrame.adjusted(0.5, 0.5, -0.5, -0.5);
-        const QRectF text = Where(IsInk, QRectF(inside.left(), inside.top(), inside.width(), kCaptionTop - 6));
-        EXPECT_EQ(!text.isEmpty(), place.shown);
-        if (place.shown) {
-            EXPECT_NEAR(text.left(), OnPaper(place.x, place.y).x(), 1.5);
+    for (const QRectF& paper : {kA4Landscape, kA4Portrait}) {
+        SCOPED_TRACE(paper.width());
+        const QRectF frame = paper.adjusted(5, 5, -5, -5);
+        PrintedPage::Content content{[](DrawingSurface& surface) {
+                                         ClearPicture(surface);
+                                         DrawModel(surface, kDemoLine, kLineColor);
+                                     },
+                                     QSize(632, 416), QPoint(400, 200), kCaption, u"Axonometry"_s};
+        PaintContent(content, paper);
+        // The box's lower side, 8 mm below the frame's top, and the text in it.
+        const QRectF corner(frame.left() + 0.5, frame.top() + 0.5, 60, 9);
+        const QRectF ink = Where(IsInk, corner);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_NEAR(ink.bottom(), frame.top() + 8, 0.5);
+        const QRectF text =
+            Where(IsInk, QRectF(frame.left() + 0.5, frame.top() + 0.5, ink.right() - 1 - frame.left() - 0.5, 7));
+        EXPECT_GT(text.height(), 2.5);
+        EXPECT_LT(text.height(), 5.5);
+        EXPECT_GT(text.width(), 10);
+        // Nothing else of the picture is text: no title above the origin.
+        const QPointF origin = frame.center();
+        EXPECT_TRUE(
+            Where(IsInk, QRectF(origin.x() + 1, frame.top() + 10, 40, origin.y() - frame.top() - 12)).isEmpty());
+    }
+}
+
+// The legend takes the caption's place on the screen, the lower right
+// corner: on top of the caption, wholly inside the frame.
+TEST_F(PrintedPageTest, LegendStandsOnTheCaptionInsideTheFrameOfEitherPage)
+{
+    const SegmentComparison comparison(std::vector<ModelLine>{{0, 0, 0, 10, 0, 0}, {0, 0, 0, 20, 0, 0}},
+                                       std::vector<ModelLine>{{0, 0, 0, 10, 0, 0}, {0, 0, 0, 0, 30, 0}});
+    for (const QRectF& paper : {kA4Landscape, kA4Portrait}) {
+        SCOPED_TRACE(paper.width());
+        const QRectF frame = paper.adjusted(5, 5, -5, -5);
+        PrintedPage::Content content{
+            [](DrawingSurface& surface) { ClearPicture(surface); },
+            QSize(632, 416),
+            QPoint(400, 200),
+            kCaption,
+            {},
+            [&](DrawingSurface& surface) {
+                DrawComparisonLegend(surface, comparison, {"совпадают", "не хватает", "лишние"});
+            },
+            QSize(kComparisonLegendWidth, kComparisonLegendHeight)};
+        PaintContent(content, paper);
+        const double captionTop = frame.bottom() - 8;
+        const QRectF caption = Where(IsInk, QRectF(frame.left() + 1, captionTop + 0.5, frame.width() - 1.5, 7));
+        ASSERT_FALSE(caption.isEmpty());
+        // The three sample lines, in the legend's colours (lighter where a
+        // fine line covers part of a pixel), one above the other right above
+        // the caption's box.
+        const auto orange = [](QRgb c) {
+            return qRed(c) > 200 && qGreen(c) > 80 && qGreen(c) < 230 && qBlue(c) < qGreen(c) - 30;
+        };
+        const auto magenta = [](QRgb c) { return qRed(c) > 150 && qBlue(c) > 150 && qGreen(c) < qRed(c) - 60; };
+        const QRectF matched = Where(IsRed, paper);
+        const QRectF missing = Where(orange, paper);
+        const QRectF extra = Where(magenta, paper);
+        for (const QRectF& sample : {matched, missing, extra}) {
+            ASSERT_FALSE(sample.isEmpty());
+            EXPECT_NEAR(sample.width(), 16 * PrintedPage::kLegendPixel, 0.5);
+            EXPECT_GT(sample.top(), captionTop - 25);
+            EXPECT_LT(sample.bottom(), captionTop);
+            EXPECT_GT(sample.left(), frame.right() - 60);
         }
+        EXPECT_LT(matched.top(), missing.top());
+        EXPECT_LT(missing.top(), extra.top());
+        // The words and counts right of the samples, inside the box, which
+        // reaches the frame's right side, and not cut by it.
+        const double left = matched.right() + 0.5;
+        const QRectF words = Where(IsInk, QRectF(left, captionTop - 21, frame.right() - 1 - left, 20.5));
+        EXPECT_GT(words.width(), 15);
+        EXPECT_GT(words.height(), 10);
+        EXPECT_LT(words.right(), frame.right() - 5);
     }
 }
 

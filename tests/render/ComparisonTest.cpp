@@ -3,6 +3,7 @@
 
 #include "ComparisonPicture.h"
 #include "ModelFolder.h"
+#include "PdfTools.h"
 #include "RenderRun.h"
 
 #include <QFileInfo>
@@ -82,6 +83,20 @@ TEST_F(ComparisonTest, CountsAndMarksMatchedMissingAndExtraSegments)
     // The front view shows A, B, D and E on one row: the missing D lies under
     // the student's lines, the extra E over them.
     EXPECT_EQ(picture.pixel(370, 200), Rgb(kExtraLineColor));
+}
+
+// The printed page has the legend with the counts on top of its caption.
+TEST_F(ComparisonTest, ThePdfHasTheLegendWithTheCounts)
+{
+    const QString reference = Write(u"teacher.txt"_s, kReference);
+    const QString student = Write(u"anna.txt"_s, kStudent);
+
+    const RenderRun run = RenderRun::Of({u"--reference"_s, reference, u"--pdf"_s, u"-o"_s, Path(u"out"_s), student});
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    const QStringList text = PdfTools::Text(Path(u"out/anna-orto.pdf"_s)).trimmed().split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(text.mid(0, 4), QStringList({u"Orto"_s, u"matched 3"_s, u"missing 1"_s, u"extra 1"_s}))
+        << text.join(u'|').toStdString();
 }
 
 } // namespace

@@ -105,10 +105,13 @@ TEST_F(RenderedFilesTest, PdfGoesBesideThePngOfEachFileWithItsCaption)
               QStringList({u"second-orto.pdf"_s, u"second-orto.png"_s, u"student-orto.pdf"_s, u"student-orto.png"_s}));
     const QString today = QDate::currentDate().toString(u"dd.MM.yyyy"_s);
     for (const QString& name : {u"student"_s, u"second"_s}) {
-        const QString text = PdfTools::Text(Out(name + u"-orto.pdf"_s)).trimmed();
-        EXPECT_TRUE(text == name + u".txt — "_s + Caption(0) + u" — "_s + dayBefore
-                    || text == name + u".txt — "_s + Caption(0) + u" — "_s + today)
-            << text.toStdString();
+        // The view's title, then the caption.
+        const QStringList text = PdfTools::Text(Out(name + u"-orto.pdf"_s)).trimmed().split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(text.size(), 2) << text.join(u'|').toStdString();
+        EXPECT_EQ(text[0], u"Orto"_s);
+        EXPECT_TRUE(text[1] == name + u".txt — "_s + Caption(0) + u" — "_s + dayBefore
+                    || text[1] == name + u".txt — "_s + Caption(0) + u" — "_s + today)
+            << text[1].toStdString();
         EXPECT_EQ(PdfTools::Info(Out(name + u"-orto.pdf"_s), u"Pages"_s), u"1"_s);
     }
 }

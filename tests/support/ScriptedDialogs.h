@@ -39,11 +39,16 @@ public:
     // Отмена.
     std::vector<Message> threeWayQuestions;
     std::deque<Answer> threeWayAnswers;
-    // The page each print dialog was shown with.
+    // The page each print dialog was shown with, and the PDF file it
+    // proposed for printing to a file.
     std::vector<QPageLayout> printDialogs;
+    std::vector<QString> printProposals;
     // One answer per print dialog, in order: the PDF file the printer is to
     // write, as printing to a file does; nothing left means the user cancels.
     std::deque<std::optional<QString>> printAnswers;
+    // Runs on the printer of each print dialog that is not cancelled, after
+    // the answer, for what else the user chooses there: the orientation, say.
+    std::function<void(QPrinter&)> choosePrinter;
 
     void ShowMessage(QWidget*, const QString& title, const QString& text, MessageIcon icon,
                      const QString& details) override
@@ -85,9 +90,10 @@ public:
         return NextAnswer(options);
     }
 
-    bool SetUpPrinter(QWidget*, QPrinter& printer) override
+    bool SetUpPrinter(QWidget*, QPrinter& printer, const QString& pdfFile) override
     {
         printDialogs.push_back(printer.pageLayout());
+        printProposals.push_back(pdfFile);
         if (printAnswers.empty())
             return false;
         const std::optional<QString> answer = printAnswers.front();
@@ -96,6 +102,8 @@ public:
             return false;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(*answer);
+        if (choosePrinter)
+            choosePrinter(printer);
         return true;
     }
 

@@ -247,10 +247,43 @@ TEST(QtUserDialogs, PrintDialogSetsUpThePrinterOrIsCancelled)
             EXPECT_EQ(dialog->printer(), &printer);
             QMetaObject::invokeMethod(dialog, accept ? "accept" : "reject", Qt::QueuedConnection);
         });
-        EXPECT_EQ(dialogs.SetUpPrinter(nullptr, printer), accept);
+        EXPECT_EQ(dialogs.SetUpPrinter(nullptr, printer, {}), accept);
         EXPECT_EQ(name, u"PrintDialog1"_s);
         EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
     }
+}
+
+// Qt's dialog would propose the working folder and the document's name; the
+// printer's own output file would propose the file but choose printing to a
+// file too.
+TEST(QtUserDialogs, PrintDialogProposesTheFileWithoutChoosingPrintingToAFile)
+{
+    QtUserDialogs dialogs;
+    const QTemporaryDir folder;
+    const QString proposed = folder.filePath(u"student.pdf"_s);
+    QPrinter printer;
+    const QPrinter::OutputFormat format = printer.outputFormat();
+    QString field;
+    QString printerFile = u"unseen"_s;
+    QTimer::singleShot(0, qApp, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* file = dialog->findChild<QLineEdit*>(u"filename"_s);
+        ASSERT_NE(file, nullptr);
+        field = file->text();
+        printerFile = printer.outputFileName();
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    ASSERT_TRUE(dialogs.SetUpPrinter(nullptr, printer, proposed));
+    EXPECT_EQ(field, proposed);
+    EXPECT_TRUE(printerFile.isEmpty());
+    EXPECT_EQ(printer.outputFormat(), format);
+    // Without a printer, printing to a file is the one choice there is; with
+    // one, it stays chosen.
+    if (format == QPrinter::PdfFormat)
+        EXPECT_EQ(printer.outputFileName(), proposed);
+    else
+        EXPECT_TRUE(printer.outputFileName().isEmpty());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include <functional>
 
@@ -208,6 +209,53 @@ TEST_F(ReferenceProblemTest, TheDialogSaysWhatItIsFor)
     user.Choose("CompareWithReference");
     ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
     EXPECT_EQ(dialogs.fileDialogs[0].title, u"Выберите эталон"_s);
+}
+
+// The legend's three sample lines, 16 pixels long, 150 pixels left of the
+// area's right side, at 7, 23 and 39 pixels below the top of its 56 pixels.
+class ComparisonLegendTest : public WindowTest {
+protected:
+    void ExpectLegendInTheCorner() const
+    {
+        const QSize size = user.Area()->size();
+        const int left = size.width() - kComparisonLegendWidth;
+        const int top = size.height() - kComparisonLegendHeight;
+        EXPECT_EQ(user.Picture().size(), size);
+        for (int step = 0; step < 16; ++step) {
+            EXPECT_EQ(user.Pixel(left + step, top + 7), kRed) << step;
+            if (step % 7 < 4) {
+                EXPECT_EQ(user.Pixel(left + step, top + 23), Rgb(kMissingLineColor)) << step;
+            }
+            EXPECT_EQ(user.Pixel(left + step, top + 39), Rgb(kExtraLineColor)) << step;
+        }
+    }
+};
+
+TEST_F(ComparisonLegendTest, StaysInTheVisibleCornerAsTheWindowChangesSize)
+{
+    const QString reference = Path(u"teacher.txt"_s);
+    WriteBytes(Path(u"noname.txt"_s), Segment(0, 10) + Segment(1, 50));
+    WriteBytes(reference, Segment(0, 10) + Segment(1, 40));
+    user.Choose("N9");
+    dialogs.fileAnswers.push_back(reference);
+    user.Choose("CompareWithReference");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(ExpectLegendInTheCorner());
+    const QImage atStart = user.Picture();
+    const QSize startSize = form->size();
+
+    // Larger, and back: the picture stays where it was, the legend follows
+    // the corner.
+    ASSERT_NO_FATAL_FAILURE(user.ShowWindow());
+    ASSERT_NO_FATAL_FAILURE(ExpectLegendInTheCorner());
+    EXPECT_EQ(user.Pixel(370, 250), Rgb(kExtraLineColor));
+    form->resize(startSize);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return user.Area()->size() == atStart.size(); }));
+    ASSERT_NO_FATAL_FAILURE(ExpectLegendInTheCorner());
+    EXPECT_TRUE(user.Picture() == atStart);
+    // What the screen shows below the toolbar is the picture.
+    const QRect shown(0, 40, atStart.width(), atStart.height() - 40);
+    EXPECT_TRUE(user.Area()->grab(shown).toImage().convertToFormat(QImage::Format_RGB32) == atStart.copy(shown));
 }
 
 TEST_F(ReferenceProblemTest, CancelDoesNothing)
