@@ -56,12 +56,12 @@ SpaceWindow::SpaceWindow(QWidget* owner, const QWidget* drawing)
     auto* directionRow = new QHBoxLayout(directions_);
     directionRow->setContentsMargins(0, 0, 0, 0);
     addDirection(directions_, "Isometric", QStringLiteral("Изометрия"), AxonometricMap(kIsometricParams),
-                 &SpaceView::resetTo);
+                 Start::AsTheMainWindow);
     addDirection(directions_, "Dimetric", QStringLiteral("Диметрия"), AxonometricMap(kDimetricParams),
-                 &SpaceView::resetTo);
-    addDirection(directions_, "Front", QStringLiteral("Спереди"), kFrontMap, &SpaceView::startFrom);
-    addDirection(directions_, "Top", QStringLiteral("Сверху"), kPlanMap, &SpaceView::startFrom);
-    addDirection(directions_, "Left", QStringLiteral("Слева"), kSideMap, &SpaceView::startFrom);
+                 Start::AsTheMainWindow);
+    addDirection(directions_, "Front", QStringLiteral("Спереди"), kFrontMap, Start::InItsPlace);
+    addDirection(directions_, "Top", QStringLiteral("Сверху"), kPlanMap, Start::InItsPlace);
+    addDirection(directions_, "Left", QStringLiteral("Слева"), kSideMap, Start::InItsPlace);
     directionRow->addStretch();
 
     auto* otherRow = new QHBoxLayout(others_);
@@ -95,10 +95,15 @@ SpaceWindow::SpaceWindow(QWidget* owner, const QWidget* drawing)
 }
 
 void SpaceWindow::addDirection(QWidget* row, const char* name, const QString& caption, const LinearMap& map,
-                               void (SpaceView::*start)(const LinearMap&))
+                               Start start)
 {
     QToolButton* button = AddButton(row, name, caption);
-    connect(button, &QToolButton::clicked, view_, [this, map, start] { (view_->*start)(map); });
+    connect(button, &QToolButton::clicked, view_, [this, map, start] {
+        if (start == Start::AsTheMainWindow)
+            view_->resetTo(map);
+        else
+            view_->startFrom(map);
+    });
 }
 
 void SpaceWindow::arrangeButtons(int width)

@@ -47,11 +47,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // A button that shows the model in the map's direction: the main
-    // window's picture (SpaceView::resetTo) or the model turned in its place
+    // How a direction button starts: with the main window's picture
+    // (SpaceView::resetTo) or with the model turned in its place
     // (SpaceView::startFrom).
-    void addDirection(QWidget* row, const char* name, const QString& caption, const LinearMap& map,
-                      void (SpaceView::*start)(const LinearMap&));
+    enum class Start { AsTheMainWindow, InItsPlace };
+    // A button that shows the model in the map's direction.
+    void addDirection(QWidget* row, const char* name, const QString& caption, const LinearMap& map, Start start);
     // "Вписать" and "Стерео" beside the direction buttons where the window
     // is wide enough, else below them.
     void arrangeButtons(int width);

@@ -84,4 +84,21 @@ TEST_F(EditorWrapTest, ALongRunStaysBrokenAfterTypingAndResizing)
     EXPECT_EQ(HorizontalScrollRange(), 0);
 }
 
+// What lets the cursor blink in a model typed on one line without laying
+// the whole line out again and looking through it for its direction; the
+// time it saves is measured by bench/editor_bench.
+TEST_F(EditorWrapTest, ALongLineKeepsItsLayoutAndReadsLeftToRight)
+{
+    QString numbers;
+    while (numbers.size() < 100000)
+        numbers += u" 7 40 10 99 12 10 100"_s;
+    RowStarts(numbers);
+    const QTextBlock block = user.Editor()->document()->firstBlock();
+    EXPECT_TRUE(block.layout()->cacheEnabled());
+    EXPECT_EQ(block.layout()->textOption().textDirection(), Qt::LeftToRight);
+    // A short line is laid out again cheaply and need not be kept.
+    RowStarts(u" 0 40 10  0  0 10  0"_s);
+    EXPECT_FALSE(user.Editor()->document()->firstBlock().layout()->cacheEnabled());
+}
+
 } // namespace
