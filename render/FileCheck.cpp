@@ -9,11 +9,11 @@
 #include "LocalFileName.h"
 #include "ModelChecks.h"
 #include "ModelFileList.h"
+#include "ModelFileLoad.h"
 #include "ReadFailure.h"
 #include "WireframeModel.h"
 
 #include <array>
-#include <string_view>
 
 #include <unistd.h>
 
@@ -46,16 +46,16 @@ FileResult FileCheck::Load(const QString& file, WireframeModel& model)
         result.unreadable = ReadFailure::OfFile(result.file, error);
         return result;
     }
-    EditorText text;
+    ModelFileLoad loaded;
     try {
-        text = EditorFile::Decode(bytes);
+        loaded = ModelFileLoad::OfBytes(bytes, model);
     } catch (const CommandError&) {
         result.unreadable = ReadFailure::TooLarge();
         return result;
     }
-    result.report = ReadModelText(model, std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    result.place = FindProblemInText(text.text, text.encoding, result.report);
-    result.warnings = ModelChecks::Check(text.text, result.report);
+    result.report = loaded.report;
+    result.place = loaded.problem;
+    result.warnings = ModelChecks::Check(loaded.text.text, result.report);
     return result;
 }
 

@@ -112,11 +112,6 @@ void EditorPanel::setText(const QString& text)
     checkText();
 }
 
-std::optional<ProblemInText> EditorPanel::findProblem(const ModelFileReport& report) const
-{
-    return FindProblemInText(text(), encoding_, report);
-}
-
 void EditorPanel::showProblem(const ProblemInText& problem)
 {
     selectText(problem.start, problem.length);
@@ -142,9 +137,8 @@ QString EditorPanel::text() const
     return text;
 }
 
-void EditorPanel::fillFromFile(const QString& fileName)
+void EditorPanel::showFileText(const EditorText& loaded)
 {
-    const EditorText loaded = EditorFile::Load(fileName);
     // Set first, so that the text coming in is no change; then as the editor
     // holds it.
     fileText_ = loaded.text;
@@ -152,6 +146,11 @@ void EditorPanel::fillFromFile(const QString& fileName)
     encoding_ = loaded.encoding;
     setFileText(text());
     checkText();
+}
+
+void EditorPanel::fillFromFile(const QString& fileName)
+{
+    showFileText(EditorFile::Load(fileName));
 }
 
 // A save that fails leaves the text unsaved.

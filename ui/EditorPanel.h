@@ -14,7 +14,6 @@
 
 class QPlainTextEdit;
 class QTimer;
-struct ModelFileReport;
 
 // The model file's editor (Panel2 with Memo1). It remembers the encoding
 // its text came in, so that saving writes the file back alike, and the text
@@ -34,14 +33,13 @@ public:
     // Shows the text as a new UTF-8 text, not yet in any file.
     void setText(const QString& text);
 
-    // Where the reader's problem lies in the editor's text, read from the file
-    // just before.
-    std::optional<ProblemInText> findProblem(const ModelFileReport& report) const;
     // Shows the panel and selects the text with the keyboard focus on it.
     void showProblem(const ProblemInText& problem);
     // The same for any text of the editor, in characters.
     void selectText(qsizetype start, qsizetype length);
 
+    // Shows the text of a file just read, which the student has not changed.
+    void showFileText(const EditorText& text);
     // Throw CommandError with the message for the user.
     void fillFromFile(const QString& fileName);
     void writeToFile(const QString& fileName);

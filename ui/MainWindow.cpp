@@ -16,7 +16,7 @@
 #include "IntegerConversion.h"
 #include "LocalFileName.h"
 #include "ModelFileDialog.h"
-#include "ModelFileReader.h"
+#include "ModelFileLoad.h"
 #include "PathLabel.h"
 #include "PhysicalKeyShortcut.h"
 #include "PictureOutput.h"
@@ -551,19 +551,21 @@ void MainWindow::toggleEditor()
 
 void MainWindow::loadStep()
 {
-    editor().fillFromFile(FileNameText());
-    const ModelFileReport report = ReadModelFile(model_, currentFileName);
+    EditorPanel& panel = editor();
+    const ModelFileLoad loaded = ModelFileLoad::Read(FileNameText(), model_);
+    panel.showFileText(loaded.text);
+    const ModelFileReport& report = loaded.report;
     emit modelChanged(model_);
     scanResultLabel_->setText(QString::number(report.lastScanResult));
     // The message says where the mistake is; the editor then shows it.
-    const std::optional<ProblemInText> mistake = editor().findProblem(report);
+    const std::optional<ProblemInText>& mistake = loaded.problem;
     // The editor selects the mistake and takes the keyboard: the fix is
     // typed there, and counts once it is saved.
     const QString details =
         mistake ? mistake->Description() + QStringLiteral("\nИсправьте число и сохраните файл (Ctrl+S).") : QString();
     ShowReaderMessages(dialogs_, this, report, details);
     if (mistake)
-        editor().showProblem(*mistake);
+        panel.showProblem(*mistake);
     selectLineZero();
 }
 

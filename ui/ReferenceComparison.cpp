@@ -6,13 +6,11 @@
 #include "CommandError.h"
 #include "ComparisonPicture.h"
 #include "DrawingArea.h"
-#include "EditorFile.h"
 #include "ErrorTexts.h"
 #include "FileReadError.h"
 #include "ModelFileDialog.h"
-#include "ModelFileReader.h"
+#include "ModelFileLoad.h"
 #include "PictureRoutines.h"
-#include "ProblemInText.h"
 #include "ReaderMessages.h"
 #include "ReportError.h"
 #include "Segment.h"
@@ -23,33 +21,23 @@
 #include <QDir>
 
 #include <algorithm>
-#include <string_view>
 
 namespace {
 
 const ComparisonLegend kLegend{"совпадают", "не хватает", "лишние"};
 
-// The bytes of the reference, read once for the editor's decoding and the
-// reader alike, as a load reads a model: a file the editor could not hold is
-// refused.
-struct ReferenceFile {
-    QByteArray bytes;
-    EditorText text;
-};
-
-ReferenceFile ReadReference(const QString& path)
+// The reference read as a load reads a model; a file that cannot be read
+// says why in the words of the program's own commands.
+ModelFileLoad ReadReference(const QString& path, WireframeModel& reference)
 {
-    ReferenceFile file;
     try {
-        file.bytes = EditorFile::Read(path);
-        file.text = EditorFile::Decode(file.bytes);
+        return ModelFileLoad::Read(path, reference);
     } catch (const FileReadError& error) {
         throw CommandError(ErrorTexts::CouldNotOpenFile(path, SystemReason::OfReadError(error)));
     } catch (const CommandError&) {
         throw CommandError(
             ErrorTexts::CouldNotOpenFile(path, QStringLiteral("файл больше, чем вмещает редактор (1 МиБ)")));
     }
-    return file;
 }
 
 bool HasSegments(const std::vector<ModelLine>& lines)
@@ -73,17 +61,16 @@ void ReferenceComparison::compare(const WireframeModel& model)
     if (!chosen)
         return;
 
-    const ReferenceFile file = ReadReference(*chosen);
     WireframeModel reference;
-    const ModelFileReport report =
-        ReadModelText(reference, std::string_view(file.bytes.constData(), std::size_t(file.bytes.size())));
+    const ModelFileLoad loaded = ReadReference(*chosen, reference);
+    const ModelFileReport& report = loaded.report;
     const QString shownName = QDir::toNativeSeparators(*chosen);
     // Against a reference read only in part, right lines of the student's
     // would be marked as extra: the teacher's file is mended first.
     if (report.problem != ModelFileReport::Problem::None || report.moreThanCapacity) {
         QString details = shownName;
-        if (const auto mistake = FindProblemInText(file.text.text, file.text.encoding, report))
-            details += u'\n' + mistake->Description();
+        if (loaded.problem)
+            details += u'\n' + loaded.problem->Description();
         ShowReaderMessages(dialogs_, &window_, report, details);
         return;
     }
