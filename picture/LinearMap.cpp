@@ -7,7 +7,7 @@
 
 LinearMap AxonometricMap(const AxonometricParams& params)
 {
-    // AxonometricProjection subtracts X's share across and X's and Y's shares
+    // The axonometric formula subtracts X's share across and X's and Y's shares
     // upwards; adding the negated product gives the same double.
     return {{params.kx, params.ky, params.kz},
             {-std::cos(params.alpha), std::cos(params.beta), 0.0},

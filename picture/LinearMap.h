@@ -12,7 +12,7 @@
 // going right[j] pixels to the right and up[j] pixels up. As a 2 x 3 matrix
 // the entries are scale[j] * right[j] and scale[j] * up[j]; the factors are
 // kept apart so that a point is projected with the products in the order
-// AxonometricProjection takes them, and gets its pixels.
+// the axonometric formula takes them, and gets its pixels.
 struct LinearMap {
     std::array<double, 3> scale;
     std::array<double, 3> right;

@@ -10,7 +10,7 @@
 
 namespace {
 
-// Truncated toward zero as AxonometricProjection truncates. Coordinates past
+// Truncated toward zero as the axonometric formula truncates. Coordinates past
 // any screen are held to a range that still fits 64 bits.
 std::int64_t Truncate(double value)
 {
@@ -56,7 +56,7 @@ ScreenPoint LinearProjection::Project(int, ModelPoint point) const
     const auto& k = map_.scale;
     const auto& r = map_.right;
     const auto& u = map_.up;
-    // AxonometricProjection's sums in its order: across from the origin X's
+    // The axonometric formula's sums in its order: across from the origin X's
     // share, then Y's; upwards Z's share, then X's and Y's. Z's share across
     // is zero there and changes nothing.
     const double across = originX_ + X * k[0] * r[0] + Y * k[1] * r[1] + Z * k[2] * r[2];

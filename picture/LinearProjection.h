@@ -11,8 +11,9 @@
 // about its origin and drawn by a LinearMap about the screen point
 // (originX, originY), which may lie between pixels, then moved by whole
 // pixels. With no turn, zoom 1, a whole origin and no move, AxonometricMap's
-// settings give AxonometricProjection's points and the orthogonal maps those
-// of OrthogonalProjection's views.
+// settings give the main window's isometric and dimetric pictures (their
+// formula's points exactly) and the orthogonal maps those of
+// OrthogonalProjection's views.
 class LinearProjection : public Projection {
 public:
     LinearProjection(std::string title, const LinearMap& map, const Rotation& turn, double zoom, double originX,

@@ -3,8 +3,10 @@
 
 #include "Projection.h"
 
-#include "AxonometricProjection.h"
+#include "AxonometricParams.h"
 #include "DrawingSurface.h"
+#include "LinearMap.h"
+#include "LinearProjection.h"
 #include "OrthogonalProjection.h"
 #include "ViewKind.h"
 #include "WireframeModel.h"
@@ -17,10 +19,13 @@ std::unique_ptr<Projection> MakeProjection(const WireframeModel& model)
     switch (*kind) {
     case ViewKind::Orthogonal:
         return std::make_unique<OrthogonalProjection>(model.originX, model.originY);
+    // The axonometric pictures are linear maps, unturned and at zoom 1.
     case ViewKind::Isometric:
-        return std::make_unique<AxonometricProjection>("Axonometry", kIsometricParams, model.originX, model.originY);
+        return std::make_unique<LinearProjection>("Axonometry", AxonometricMap(kIsometricParams), Rotation(), 1.0,
+                                                  model.originX, model.originY);
     case ViewKind::Dimetric:
-        return std::make_unique<AxonometricProjection>("Dimetry", kDimetricParams, model.originX, model.originY);
+        return std::make_unique<LinearProjection>("Dimetry", AxonometricMap(kDimetricParams), Rotation(), 1.0,
+                                                  model.originX, model.originY);
     }
     return nullptr;
 }

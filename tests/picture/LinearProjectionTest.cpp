@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "LinearProjection.h"
-#include "AxonometricProjection.h"
+#include "AxonometricFormula.h"
 #include "OrthogonalProjection.h"
 #include "RecordingSurface.h"
 #include "ScreenPointPrinter.h"
@@ -77,7 +77,7 @@ TEST(LinearProjection, AxonometricSettingsGiveTheMainWindowsPointsExactly)
             SCOPED_TRACE(std::to_string(o.x) + ", " + std::to_string(o.y));
             const LinearProjection projection = Unturned(AxonometricMap(params), o.x, o.y);
             ExpectSamePoints([&](ModelPoint p) { return projection.Project(0, p); },
-                             [&](ModelPoint p) { return ProjectPoint(params, o.x, o.y, p); });
+                             [&](ModelPoint p) { return AxonometricFormula(params, o.x, o.y, p); });
         }
 }
 
@@ -110,7 +110,7 @@ TEST(LinearProjection, AShiftMovesTheTruncatedPointsByWholePixels)
         const LinearProjection shifted = Unturned(AxonometricMap(params), 400, 200, shift);
         ExpectSamePoints([&](ModelPoint p) { return shifted.Project(0, p); },
                          [&](ModelPoint p) {
-                             const ScreenPoint q = ProjectPoint(params, 400, 200, p);
+                             const ScreenPoint q = AxonometricFormula(params, 400, 200, p);
                              return ScreenPoint{q.x + shift.x, q.y + shift.y};
                          });
     }
@@ -139,7 +139,11 @@ TEST(LinearProjection, DrawsTheAxesAsTheAxonometricPictureLeavingOutOneSeenEndOn
     RecordingSurface isometric;
     Unturned(AxonometricMap(kIsometricParams), 400, 200).DrawAxes(isometric);
     RecordingSurface expected;
-    AxonometricProjection("Axonometry", kIsometricParams, 400, 200).DrawAxes(expected);
+    for (const ModelPoint end : {ModelPoint{100, 0, 0}, ModelPoint{0, 100, 0}, ModelPoint{0, 0, 100}}) {
+        const ScreenPoint from = AxonometricFormula(kIsometricParams, 400, 200, end);
+        expected.MoveTo(from.x, from.y);
+        expected.LineTo(400, 200);
+    }
     EXPECT_EQ(isometric.calls, expected.calls);
 
     RecordingSurface front;

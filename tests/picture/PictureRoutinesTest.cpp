@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "PictureRoutines.h"
-#include "AxonometricProjection.h"
+#include "AxonometricFormula.h"
 #include "RecordingSurface.h"
 #include "WireframeModel.h"
 
@@ -140,8 +140,8 @@ TEST(DrawModel, AxonometricDrawsEachLineOnceInLineOrder)
         EXPECT_EQ(surface.calls[9], kRed);
         for (int i = 0; i < 50; ++i) {
             const ModelLine l = model.Line(i);
-            const ScreenPoint start = ProjectPoint(params, 400, 200, {l.Xn, l.Yn, l.Zn});
-            const ScreenPoint end = ProjectPoint(params, 400, 200, {l.Xk, l.Yk, l.Zk});
+            const ScreenPoint start = AxonometricFormula(params, 400, 200, {l.Xn, l.Yn, l.Zn});
+            const ScreenPoint end = AxonometricFormula(params, 400, 200, {l.Xk, l.Yk, l.Zk});
             EXPECT_EQ(surface.calls[10 + 2 * i], Move(start.x, start.y)) << "line " << i;
             EXPECT_EQ(surface.calls[11 + 2 * i], Line(end.x, end.y)) << "line " << i;
         }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Projection.h"
-#include "AxonometricProjection.h"
+#include "AxonometricFormula.h"
 #include "OrthogonalProjection.h"
 #include "ScreenPointPrinter.h"
 #include "WireframeModel.h"
@@ -49,18 +49,29 @@ const AxonometricCase kAxonometricCases[] = {
 
 } // namespace
 
-TEST(ProjectPoint, TruncatesTheDoubleResultTowardZero)
+// The main window's isometric and dimetric pictures, by the model's view.
+ScreenPoint Projected(const AxonometricParams& params, std::int32_t originX, std::int32_t originY, ModelPoint point)
+{
+    WireframeModel model;
+    model.viewKind = &params == &kIsometricParams ? 1 : 2;
+    model.originX = originX;
+    model.originY = originY;
+    return MakeProjection(model)->Project(0, point);
+}
+
+TEST(AxonometricProjection, TruncatesTheDoubleResultTowardZero)
 {
     for (const auto& c : kAxonometricCases) {
         SCOPED_TRACE(c.kind);
-        EXPECT_EQ(ProjectPoint(c.params, 400, 200, c.point), c.expected);
+        EXPECT_EQ(Projected(c.params, 400, 200, c.point), c.expected);
+        EXPECT_EQ(AxonometricFormula(c.params, 400, 200, c.point), c.expected);
     }
 }
 
-TEST(ProjectPoint, StartsFromTheGivenOrigin)
+TEST(AxonometricProjection, StartsFromTheGivenOrigin)
 {
-    EXPECT_EQ(ProjectPoint(kIsometricParams, 10, 20, {100, 0, 0}), (ScreenPoint{-61, 60}));
-    EXPECT_EQ(ProjectPoint(kDimetricParams, 0, 0, {0, 0, 0}), (ScreenPoint{0, 0}));
+    EXPECT_EQ(Projected(kIsometricParams, 10, 20, {100, 0, 0}), (ScreenPoint{-61, 60}));
+    EXPECT_EQ(Projected(kDimetricParams, 0, 0, {0, 0, 0}), (ScreenPoint{0, 0}));
 }
 
 TEST(MakeProjection, FollowsTheModelsViewKind)
