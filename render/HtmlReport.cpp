@@ -6,122 +6,22 @@
 #include "FileResult.h"
 
 #include <QDir>
+#include <QFile>
 #include <QUrl>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr const char* kStyle = R"(
-:root { color-scheme: light dark; --page: #ffffff; --ink: #1d1f21; --quiet: #5b6168; --rule: #d8dbdf;
-  --head: #f2f4f6; --bad: #a3261c; --bad-page: #fdeceb; --good: #1c6e33; --link: #0b57d0; }
-@media (prefers-color-scheme: dark) {
-  :root { --page: #16181b; --ink: #e4e6e8; --quiet: #9aa0a6; --rule: #34383d; --head: #202327;
-    --bad: #ff8f84; --bad-page: #3b1f1d; --good: #7fd492; --link: #8ab4f8; }
+// The report's style and its script, which reads the address, sorts and
+// filters, and counts the rows shown (render/report/, built in as
+// resources). The script has no "<" or "&", so that the report stays
+// well-formed XML.
+QString Resource(const QString& name)
+{
+    QFile file(u":/report/"_s + name);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
-* { box-sizing: border-box; }
-body { margin: 24px; background: var(--page); color: var(--ink);
-  font: 14px/1.45 system-ui, -apple-system, "Segoe UI", "DejaVu Sans", sans-serif; }
-h1 { font-size: 20px; margin: 0 0 4px; }
-header p { margin: 0 0 16px; color: var(--quiet); }
-.summary { display: flex; flex-wrap: wrap; gap: 12px; margin: 0 0 16px; padding: 0; list-style: none; }
-.summary li { min-width: 104px; padding: 8px 14px; border: 1px solid var(--rule); border-radius: 8px; }
-.summary data { display: block; font-size: 22px; font-weight: 600; }
-.summary span { color: var(--quiet); }
-.summary .good data { color: var(--good); }
-.summary .bad data { color: var(--bad); }
-.controls { margin: 0 0 12px; display: flex; gap: 20px; align-items: center; }
-.controls output { color: var(--quiet); }
-table { border-collapse: collapse; width: 100%; }
-th, td { border-bottom: 1px solid var(--rule); padding: 6px 8px; text-align: left; vertical-align: top; }
-thead th { position: sticky; top: 0; background: var(--head); white-space: nowrap; }
-th button { font: inherit; font-weight: 600; color: inherit; background: none; border: 0; padding: 0;
-  cursor: pointer; }
-th[aria-sort="ascending"] button::after { content: " \25B2"; }
-th[aria-sort="descending"] button::after { content: " \25BC"; }
-td.number { text-align: right; font-variant-numeric: tabular-nums; }
-td.wide { min-width: 12em; }
-tr.problem td:first-child { box-shadow: inset 3px 0 var(--bad); }
-tr.problem .problem-text { color: var(--bad); }
-.place { color: var(--quiet); }
-q { background: var(--bad-page); color: var(--ink); padding: 0 3px; border-radius: 3px;
-  font-family: "DejaVu Sans Mono", monospace; quotes: none; white-space: pre-wrap; }
-.views { white-space: nowrap; }
-.views img { border: 1px solid var(--rule); margin-right: 4px; display: inline-block; vertical-align: top; }
-ul { margin: 0; padding-left: 16px; }
-a { color: var(--link); }
-body.only-problems tbody tr:not(.problem) { display: none; }
-)";
-
-// Reads the address, sorts and filters, and counts the rows shown; no "<"
-// or "&" in it, so that it stays well-formed XML.
-constexpr const char* kScript = R"(
-(function () {
-  var table = document.getElementById('files');
-  var body = table.tBodies[0];
-  var heads = table.tHead.rows[0].cells;
-  var box = document.getElementById('only-problems');
-  var shown = document.getElementById('shown');
-  var sorted = { key: '', descending: false };
-  function count() {
-    var rows = body.rows.length;
-    var visible = box.checked ? body.querySelectorAll('tr.problem').length : rows;
-    shown.textContent = shown.getAttribute('data-text').replace('%1', visible).replace('%2', rows);
-    document.documentElement.setAttribute('data-rows', String(rows));
-    document.documentElement.setAttribute('data-shown', String(visible));
-  }
-  function remember() {
-    var state = [];
-    if (sorted.key) state.push('sort=' + sorted.key + (sorted.descending ? '-desc' : ''));
-    if (box.checked) state.push('problems');
-    try { history.replaceState(null, '', state.length ? '#' + state.join(';') : location.pathname); } catch (e) {}
-  }
-  function value(row, index, numeric) {
-    var text = row.cells[index].getAttribute('data-sort');
-    return numeric ? Number(text) : text;
-  }
-  function sortBy(head) {
-    var index = head.cellIndex;
-    var numeric = head.getAttribute('data-type') === 'number';
-    var key = head.getAttribute('data-key');
-    sorted.descending = sorted.key === key ? !sorted.descending : false;
-    sorted.key = key;
-    var rows = Array.prototype.slice.call(body.rows);
-    rows.sort(function (a, b) {
-      var x = value(a, index, numeric), y = value(b, index, numeric);
-      var order = numeric ? x - y : x.localeCompare(y);
-      if (sorted.descending) order = -order;
-      return order || Number(a.getAttribute('data-order')) - Number(b.getAttribute('data-order'));
-    });
-    rows.forEach(function (row) { body.appendChild(row); });
-    Array.prototype.forEach.call(heads, function (other) {
-      if (other.hasAttribute('data-key')) other.setAttribute('aria-sort', other === head ? (sorted.descending ? 'descending' : 'ascending') : 'none');
-    });
-    remember();
-  }
-  Array.prototype.forEach.call(heads, function (head) {
-    var button = head.querySelector('button');
-    if (button) button.addEventListener('click', function () { sortBy(head); });
-  });
-  box.addEventListener('change', function () {
-    document.body.classList.toggle('only-problems', box.checked);
-    count();
-    remember();
-  });
-  location.hash.replace(/^#/, '').split(';').forEach(function (part) {
-    var sort = /^sort=([a-z]+)(-desc)?$/.exec(part);
-    if (part === 'problems') {
-      if (!box.checked) box.click();
-      return;
-    }
-    if (!sort) return;
-    var head = table.tHead.querySelector('th[data-key="' + sort[1] + '"] button');
-    if (!head) return;
-    head.click();
-    if (sort[2]) head.click();
-  });
-  count();
-  document.documentElement.classList.add('ready');
-})();
-)";
 
 QString NumberCell(int value)
 {
@@ -271,7 +171,7 @@ QString HtmlReport::Head() const
                        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\" />\n"
                        "<meta name=\"color-scheme\" content=\"light dark\" />\n<title>%2</title>\n"
                        "<style>%3</style>\n</head>\n<body>\n<header>\n<h1>%2</h1>\n")
-            .arg(tr("en", "the report's language, as in <html lang>"), Escaped(title), QString::fromUtf8(kStyle));
+            .arg(tr("en", "the report's language, as in <html lang>"), Escaped(title), Resource(u"report.css"_s));
     if (!reference_.isEmpty())
         head += QStringLiteral("<p>%1</p>\n").arg(Escaped(tr("Compared with the reference %1").arg(reference_)));
     return head;
@@ -305,7 +205,7 @@ QString HtmlReport::Summary() const
 
 QString HtmlReport::Script()
 {
-    return QStringLiteral("<script>//<![CDATA[%1//]]></script>\n").arg(QString::fromUtf8(kScript));
+    return QStringLiteral("<script>//<![CDATA[\n%1//]]></script>\n").arg(Resource(u"report.js"_s));
 }
 
 bool HtmlReport::Finish()
