@@ -40,6 +40,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -56,6 +57,13 @@ const QStringList kDemonstrationText = {
     QStringLiteral(" 2 20 40  0 40 10  0"), QStringLiteral(" 3 40 10  0 20 20 40"),
     QStringLiteral(" 4  0 10  0 20 20 40"), QStringLiteral(" 5 20 40  0 20 20 40"),
 };
+
+// The form's geometry, in pixels of the drawing area.
+constexpr QRect kDemoTextGeometry(232, 136, 281, 129);  // Memo2
+constexpr QRect kLoadButtonGeometry(200, 272, 257, 25); // BitBtn3
+constexpr int kStatusBarHeight = 19;
+// The window's outer size with its frame, which it is centred by.
+constexpr QSize kOuterSize(640, 480);
 
 QString FileNameText()
 {
@@ -75,9 +83,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, QWidget* parent)
     setFont(ProgramFont());
 
     createDrawingArea();
-    createActions();
-    createMenus();
-    createPanels();
+    createPanels(createMenus());
     createHiddenControls();
     createStatusBar();
     placeOnScreen();
@@ -97,9 +103,10 @@ void MainWindow::createDrawingArea()
     comparison_ = std::make_unique<ReferenceComparison>(dialogs_, *this, *area_);
 }
 
-QAction* MainWindow::addAction(const char* name, const QString& text, void (MainWindow::*command)())
+QAction* MainWindow::addAction(QMenu* menu, const char* name, const QString& text, void (MainWindow::*command)())
 {
     auto* action = new QAction(text, this);
+    menu->addAction(action);
     action->setObjectName(QLatin1String(name));
     action->setIconVisibleInMenu(false);
     if (command)
@@ -107,81 +114,9 @@ QAction* MainWindow::addAction(const char* name, const QString& text, void (Main
     return action;
 }
 
-void MainWindow::createActions()
-{
-    newAction_ = addAction("N2", QStringLiteral("Новый"), &MainWindow::newFile);
-    newAction_->setIcon(ProgramIcon(QStringLiteral("new")));
-    newAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-
-    openAction_ = addAction("N3", QStringLiteral("Открыть"), &MainWindow::openFile);
-    openAction_->setIcon(ProgramIcon(QStringLiteral("open")));
-    openAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-
-    saveAction_ = addAction("N4", QStringLiteral("Сохранить"), &MainWindow::saveFile);
-    saveAction_->setIcon(ProgramIcon(QStringLiteral("save")));
-    saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-
-    saveAsAction_ = addAction("N5", QStringLiteral("Сохранить как..."), &MainWindow::saveFileAs);
-    saveAsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-
-    exitAction_ = addAction("N7", QStringLiteral("Выход"), nullptr);
-    // One shortcut: with a second one for the key's Russian letter, Qt finds
-    // both for the Russian layout (it also tries the Latin letter of the same
-    // key) and runs neither.
-    exitAction_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
-    exitAction_->setShortcutContext(Qt::ApplicationShortcut);
-    new PhysicalKeyShortcut(*exitAction_, PhysicalKeyShortcut::kXKey);
-    connect(exitAction_, &QAction::triggered, this, &QWidget::close);
-
-    showAllLinesAction_ = addAction("N9", QStringLiteral("Все линии"), &MainWindow::showAllLines);
-    showAllLinesAction_->setIcon(ProgramIcon(QStringLiteral("showall")));
-    showAllLinesAction_->setToolTip(QStringLiteral("Показать все линии"));
-
-    showLineAction_ = addAction("N10", QStringLiteral("Выбранную линию"), &MainWindow::showSelectedLine);
-
-    compareAction_ =
-        addAction("CompareWithReference", QStringLiteral("Сравнить с эталоном..."), &MainWindow::compareWithReference);
-    spaceViewAction_ = addAction("SpaceView", QStringLiteral("Модель в пространстве"), &MainWindow::showSpaceView);
-
-    debuggerAction_ = addAction("N13", QStringLiteral("Отладчик выбранной линии"), &MainWindow::toggleDebugger);
-    debuggerAction_->setIcon(ProgramIcon(QStringLiteral("debugger")));
-
-    editorAction_ = addAction("Bce1", QStringLiteral("Bce линии"), &MainWindow::toggleEditor);
-    editorAction_->setIcon(ProgramIcon(QStringLiteral("editor")));
-    editorAction_->setToolTip(QStringLiteral("Редактировать все линии"));
-
-    // The view list in the toolbar holds the choice; the menu items only
-    // mirror it with their check marks.
-    viewGroup_ = new QActionGroup(this);
-    viewGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    const char* viewNames[] = {"N15", "N16", "N17"};
-    for (int kind = 0; kind < 3; ++kind) {
-        QAction* action = addAction(viewNames[kind], ToolPanel::viewCaptions()[kind], nullptr);
-        action->setCheckable(true);
-        viewGroup_->addAction(action);
-        viewActions_[kind] = action;
-    }
-    connectCommand(viewGroup_, &QActionGroup::triggered, &MainWindow::chooseViewFromMenu);
-
-    russianAction_ = addAction("N19", QStringLiteral("Русский вариант"), nullptr);
-    englishAction_ = addAction("English1", QStringLiteral("English"), nullptr);
-    englishAction_->setEnabled(false);
-
-    guideAction_ = addAction("Guide", QStringLiteral("Руководство"), &MainWindow::showGuide);
-    guideAction_->setShortcut(QKeySequence(Qt::Key_F1));
-    // Also from the windows the guide talks about.
-    guideAction_->setShortcutContext(Qt::ApplicationShortcut);
-
-    aboutAction_ = addAction("N21", QStringLiteral("О программе"), &MainWindow::showAbout);
-    aboutAction_->setIcon(ProgramIcon(QStringLiteral("about")));
-
-    aboutAuthorAction_ = addAction("N22", QStringLiteral("Об авторе"), &MainWindow::showAboutAuthor);
-
-    const auto atErrorEdge = [this](const std::function<void()>& command) { runCommand(command); };
-    pictureOutput_ = new PictureOutput(dialogs_, *area_, model_, FileNameText, atErrorEdge, this);
-}
-
-void MainWindow::createMenus()
+// The menus and the actions in them; the toolbar shares the actions it
+// shows, which come back in its order.
+ToolPanel::Actions MainWindow::createMenus()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
@@ -194,32 +129,79 @@ void MainWindow::createMenus()
     };
 
     QMenu* file = addMenu("N1", QStringLiteral("Файл"));
-    file->addActions({newAction_, openAction_, saveAction_, saveAsAction_, pictureOutput_->saveAction(),
-                      pictureOutput_->printAction()});
+    QAction* newFile = addAction(file, "N2", QStringLiteral("Новый"), &MainWindow::newFile);
+    newFile->setIcon(ProgramIcon(QStringLiteral("new")));
+    newFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    QAction* open = addAction(file, "N3", QStringLiteral("Открыть"), &MainWindow::openFile);
+    open->setIcon(ProgramIcon(QStringLiteral("open")));
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction* save = addAction(file, "N4", QStringLiteral("Сохранить"), &MainWindow::saveFile);
+    save->setIcon(ProgramIcon(QStringLiteral("save")));
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    addAction(file, "N5", QStringLiteral("Сохранить как..."), &MainWindow::saveFileAs)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    const auto atErrorEdge = [this](const std::function<void()>& command) { runCommand(command); };
+    pictureOutput_ = new PictureOutput(dialogs_, *area_, model_, FileNameText, atErrorEdge, this);
+    file->addActions({pictureOutput_->saveAction(), pictureOutput_->printAction()});
     file->addSeparator()->setObjectName(QStringLiteral("N6"));
-    file->addAction(exitAction_);
+    QAction* exit = addAction(file, "N7", QStringLiteral("Выход"), nullptr);
+    // One shortcut: with a second one for the key's Russian letter, Qt finds
+    // both for the Russian layout (it also tries the Latin letter of the same
+    // key) and runs neither.
+    exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
+    exit->setShortcutContext(Qt::ApplicationShortcut);
+    new PhysicalKeyShortcut(*exit, PhysicalKeyShortcut::kXKey);
+    connect(exit, &QAction::triggered, this, &QWidget::close);
 
     QMenu* show = addMenu("N8", QStringLiteral("Показать"));
-    show->addActions({showAllLinesAction_, showLineAction_, compareAction_, spaceViewAction_});
+    QAction* showAllLines = addAction(show, "N9", QStringLiteral("Все линии"), &MainWindow::showAllLines);
+    showAllLines->setIcon(ProgramIcon(QStringLiteral("showall")));
+    showAllLines->setToolTip(QStringLiteral("Показать все линии"));
+    addAction(show, "N10", QStringLiteral("Выбранную линию"), &MainWindow::showSelectedLine);
+    addAction(show, "CompareWithReference", QStringLiteral("Сравнить с эталоном..."),
+              &MainWindow::compareWithReference);
+    addAction(show, "SpaceView", QStringLiteral("Модель в пространстве"), &MainWindow::showSpaceView);
 
     QMenu* edit = addMenu("N11", QStringLiteral("Редактировать"));
-    edit->addActions({debuggerAction_, editorAction_});
+    QAction* debugger = addAction(edit, "N13", QStringLiteral("Отладчик выбранной линии"), &MainWindow::toggleDebugger);
+    debugger->setIcon(ProgramIcon(QStringLiteral("debugger")));
+    QAction* editor = addAction(edit, "Bce1", QStringLiteral("Bce линии"), &MainWindow::toggleEditor);
+    editor->setIcon(ProgramIcon(QStringLiteral("editor")));
+    editor->setToolTip(QStringLiteral("Редактировать все линии"));
 
+    // The view list in the toolbar holds the choice; the menu items only
+    // mirror it with their check marks.
     QMenu* views = addMenu("N14", QStringLiteral("Виды"));
-    views->addActions(viewGroup_->actions());
+    auto* viewGroup = new QActionGroup(this);
+    viewGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    const char* viewNames[] = {"N15", "N16", "N17"};
+    for (int kind = 0; kind < 3; ++kind) {
+        QAction* action = addAction(views, viewNames[kind], ToolPanel::viewCaptions()[kind], nullptr);
+        action->setCheckable(true);
+        viewGroup->addAction(action);
+        viewActions_[kind] = action;
+    }
+    connectCommand(viewGroup, &QActionGroup::triggered, &MainWindow::chooseViewFromMenu);
 
     QMenu* options = addMenu("N18", QStringLiteral("Опции"));
-    options->addActions({russianAction_, englishAction_});
+    addAction(options, "N19", QStringLiteral("Русский вариант"), nullptr);
+    addAction(options, "English1", QStringLiteral("English"), nullptr)->setEnabled(false);
 
     QMenu* info = addMenu("N20", QStringLiteral("Сведения"));
-    info->addActions({guideAction_, aboutAction_, aboutAuthorAction_});
+    QAction* guide = addAction(info, "Guide", QStringLiteral("Руководство"), &MainWindow::showGuide);
+    guide->setShortcut(QKeySequence(Qt::Key_F1));
+    // Also from the windows the guide talks about.
+    guide->setShortcutContext(Qt::ApplicationShortcut);
+    QAction* about = addAction(info, "N21", QStringLiteral("О программе"), &MainWindow::showAbout);
+    about->setIcon(ProgramIcon(QStringLiteral("about")));
+    addAction(info, "N22", QStringLiteral("Об авторе"), &MainWindow::showAboutAuthor);
+
+    return {newFile, open, save, showAllLines, editor, debugger, about};
 }
 
-void MainWindow::createPanels()
+void MainWindow::createPanels(const ToolPanel::Actions& toolbarActions)
 {
-    toolPanel_ = new ToolPanel(
-        {newAction_, openAction_, saveAction_, showAllLinesAction_, editorAction_, debuggerAction_, aboutAction_},
-        area_);
+    toolPanel_ = new ToolPanel(toolbarActions, area_);
     auto* layout = new QVBoxLayout(area_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(toolPanel_);
@@ -257,12 +239,10 @@ EditorPanel& MainWindow::editor()
         // Over the debugger, as in the form: the newest widget is on top.
         editorPanel_ = new EditorPanel(area_);
         editorPanel_->hide();
-        connect(editorPanel_, &EditorPanel::unsavedChangesChanged, this, &MainWindow::showUnsavedChanges);
-        remarksPanel_ = new RemarksPanel(this);
-        addDockWidget(Qt::BottomDockWidgetArea, remarksPanel_);
-        remarksPanel_->hide();
-        connect(editorPanel_, &EditorPanel::remarksFound, this, &MainWindow::showRemarks);
-        connect(remarksPanel_, &RemarksPanel::remarkChosen, editorPanel_, &EditorPanel::selectText);
+        connect(editorPanel_, &EditorPanel::unsavedChangesChanged, unsavedText_, &QWidget::setVisible);
+        auto* remarks = new RemarksPanel(this);
+        connect(editorPanel_, &EditorPanel::remarksFound, remarks, &RemarksPanel::showRemarks);
+        connect(remarks, &RemarksPanel::remarkChosen, editorPanel_, &EditorPanel::selectText);
         updateFocusOrder();
     }
     return *editorPanel_;
@@ -274,7 +254,7 @@ QPlainTextEdit& MainWindow::demoText()
     if (!demoText_) {
         demoText_ = new QPlainTextEdit(area_);
         demoText_->setObjectName(QStringLiteral("Memo2"));
-        demoText_->setGeometry(232, 136, 281, 129);
+        demoText_->setGeometry(kDemoTextGeometry);
         demoText_->setReadOnly(true);
         demoText_->setPlainText(kDemonstrationText.join(u'\n'));
         demoText_->hide();
@@ -299,7 +279,7 @@ void MainWindow::createHiddenControls()
 
     auto* loadButton = new QPushButton(QStringLiteral("BitBtn3 Загрузить коор динаты из файла "), area_);
     loadButton->setObjectName(QStringLiteral("BitBtn3"));
-    loadButton->setGeometry(200, 272, 257, 25);
+    loadButton->setGeometry(kLoadButtonGeometry);
     loadButton->hide();
     connectCommand(loadButton, &QPushButton::clicked, &MainWindow::loadStep);
 
@@ -314,7 +294,7 @@ void MainWindow::createStatusBar()
 {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
-    bar->setFixedHeight(19);
+    bar->setFixedHeight(kStatusBarHeight);
     bar->setToolTip(QStringLiteral("имя файла"));
     // A permanent widget, so the hints of menu items never wipe the name.
     statusText_ = new PathLabel(QStringLiteral("имя файла:"), bar);
@@ -338,7 +318,7 @@ void MainWindow::placeOnScreen()
     const QSize area = DrawingAreaLook::kStartSize;
     resize(area.width(), area.height() + menuBar()->sizeHint().height() + statusBar()->height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(640 / 2, 480 / 2));
+        move(screen->availableGeometry().center() - QPoint(kOuterSize.width() / 2, kOuterSize.height() / 2));
 }
 
 // The state the window starts in (FormCreate).
@@ -362,13 +342,8 @@ void MainWindow::runCommand(const std::function<void()>& command)
     try {
         command();
     } catch (const std::exception& error) {
-        reportError(QString::fromStdString(error.what()));
+        ReportError(dialogs_, this, QString::fromStdString(error.what()));
     }
-}
-
-void MainWindow::reportError(const QString& text)
-{
-    ReportError(dialogs_, this, text);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -404,40 +379,6 @@ bool MainWindow::offerToSaveChanges()
         break;
     }
     return false;
-}
-
-void MainWindow::showUnsavedChanges(bool unsaved)
-{
-    unsavedText_->setVisible(unsaved);
-}
-
-// The window grows by the remarks where the screen has room, so that the
-// drawing area keeps its size and the picture its place, and gives the room
-// back when they go, unless the student has resized it since.
-void MainWindow::showRemarks(const std::vector<RemarkInText>& remarks)
-{
-    const bool wereShown = !remarksPanel_->isHidden();
-    const int areaHeight = area_->height();
-    remarksPanel_->showRemarks(remarks);
-    const bool shown = !remarksPanel_->isHidden();
-    if (shown == wereShown || isMaximized() || isFullScreen())
-        return;
-    if (shown) {
-        // What the panel takes from the drawing area, laid out now.
-        layout()->activate();
-        const QRect available = screen()->availableGeometry();
-        const int taken = areaHeight - area_->height();
-        grownForRemarks_ = std::clamp(available.height() - frameGeometry().height(), 0, taken);
-        resize(width(), height() + grownForRemarks_);
-        heightWithRemarks_ = height();
-        // Up where the screen ends below.
-        if (const int below = frameGeometry().bottom() - available.bottom(); below > 0)
-            move(x(), y() - below);
-    } else if (grownForRemarks_ > 0) {
-        if (height() == heightWithRemarks_)
-            resize(width(), height() - grownForRemarks_);
-        grownForRemarks_ = 0;
-    }
 }
 
 void MainWindow::selectLineZero()

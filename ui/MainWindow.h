@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "ToolPanel.h"
 #include "WireframeModel.h"
 
 #include <QMainWindow>
@@ -19,14 +20,12 @@ class DrawingArea;
 class GuideWindow;
 class EditorPanel;
 class QAction;
-class QActionGroup;
+class QMenu;
 class PathLabel;
 class PictureOutput;
 class QLabel;
 class QPlainTextEdit;
 class ReferenceComparison;
-class RemarksPanel;
-struct RemarkInText;
 class SpaceWindow;
 class ToolPanel;
 class UserDialogs;
@@ -83,15 +82,14 @@ private slots:
 
 private:
     void createDrawingArea();
-    void createActions();
-    void createMenus();
-    void createPanels();
+    ToolPanel::Actions createMenus();
+    void createPanels(const ToolPanel::Actions& toolbarActions);
     void createHiddenControls();
     void createStatusBar();
     void placeOnScreen();
     void startUp();
 
-    QAction* addAction(const char* name, const QString& text, void (MainWindow::*command)());
+    QAction* addAction(QMenu* menu, const char* name, const QString& text, void (MainWindow::*command)());
     template <typename Sender, typename Signal, typename... Args>
     void connectCommand(Sender* sender, Signal signal, void (MainWindow::*command)(Args...));
     void runCommand(const std::function<void()>& command);
@@ -105,14 +103,11 @@ private:
     // Before a command replaces the editor's text: asks whether to save the
     // changes the student has not saved; false when the student cancels.
     bool offerToSaveChanges();
-    void showUnsavedChanges(bool unsaved);
-    void showRemarks(const std::vector<RemarkInText>& remarks);
     // Show all lines without the question: erase, load, show all.
     void showAllLinesOfFile();
     void selectLineZero();
     void refreshLineBoxes(int lineIndex);
     void showFileName();
-    void reportError(const QString& text);
     void syncViewActions(int index);
 
     UserDialogs& dialogs_;
@@ -122,10 +117,6 @@ private:
     ToolPanel* toolPanel_ = nullptr;         // Panel3
     DebuggerPanel* debuggerPanel_ = nullptr; // Panel1
     EditorPanel* editorPanel_ = nullptr;     // Panel2
-    RemarksPanel* remarksPanel_ = nullptr;   // "Замечания", with the editor
-    // How much taller the window was made to hold the remarks.
-    int grownForRemarks_ = 0;
-    int heightWithRemarks_ = 0;
     std::unique_ptr<ReferenceComparison> comparison_;
     PictureOutput* pictureOutput_ = nullptr; // "Сохранить рисунок...", "Печать..."
     // Built when first asked for.
@@ -134,24 +125,7 @@ private:
     SpaceWindow* spaceWindow_ = nullptr;
     GuideWindow* guideWindow_ = nullptr;
 
-    QAction* newAction_ = nullptr;          // N2
-    QAction* openAction_ = nullptr;         // N3
-    QAction* saveAction_ = nullptr;         // N4
-    QAction* saveAsAction_ = nullptr;       // N5
-    QAction* exitAction_ = nullptr;         // N7
-    QAction* showAllLinesAction_ = nullptr; // N9
-    QAction* showLineAction_ = nullptr;     // N10
-    QAction* compareAction_ = nullptr;
-    QAction* spaceViewAction_ = nullptr;
-    QAction* debuggerAction_ = nullptr;     // N13
-    QAction* editorAction_ = nullptr;       // Bce1
     std::array<QAction*, 3> viewActions_{}; // N15..N17
-    QActionGroup* viewGroup_ = nullptr;
-    QAction* russianAction_ = nullptr; // N19
-    QAction* englishAction_ = nullptr; // English1
-    QAction* guideAction_ = nullptr;
-    QAction* aboutAction_ = nullptr;       // N21
-    QAction* aboutAuthorAction_ = nullptr; // N22
 
     // Controls kept from the original form, never shown: the demonstration
     // model's text and the labels that mirror the state.

@@ -3,11 +3,14 @@
 
 #include "RemarksPanel.h"
 
+#include <QLayout>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QScreen>
 
 #include <algorithm>
 
-RemarksPanel::RemarksPanel(QWidget* parent) : QDockWidget(QStringLiteral("Замечания"), parent)
+RemarksPanel::RemarksPanel(QMainWindow* window) : QDockWidget(QStringLiteral("Замечания"), window), window_(*window)
 {
     setObjectName(QStringLiteral("RemarksDock"));
     // Part of the window, there while there is something to say.
@@ -22,6 +25,7 @@ RemarksPanel::RemarksPanel(QWidget* parent) : QDockWidget(QStringLiteral("Зам
     // A click, or Enter on the remark the arrow keys went to.
     connect(list_, &QListWidget::itemClicked, this, &RemarksPanel::choose);
     connect(list_, &QListWidget::itemActivated, this, &RemarksPanel::choose);
+    window->addDockWidget(Qt::BottomDockWidgetArea, this);
     hide();
 }
 
@@ -40,5 +44,37 @@ void RemarksPanel::showRemarks(const std::vector<RemarkInText>& remarks)
         list_->addItem(remark.text);
     if (remarks.size() > remarks_.size())
         list_->addItem(QStringLiteral("… и ещё %1").arg(remarks.size() - remarks_.size()));
-    setVisible(!remarks.empty());
+    const bool shown = !remarks.empty();
+    if (shown == !isHidden())
+        return;
+    if (shown)
+        growWindow();
+    else
+        shrinkWindow();
+}
+
+void RemarksPanel::growWindow()
+{
+    QWidget* area = window_.centralWidget();
+    const int areaHeight = area->height();
+    show();
+    if (window_.isMaximized() || window_.isFullScreen())
+        return;
+    // What the panel takes from the drawing area, laid out now.
+    window_.layout()->activate();
+    const QRect available = window_.screen()->availableGeometry();
+    grownBy_ = std::clamp(available.height() - window_.frameGeometry().height(), 0, areaHeight - area->height());
+    window_.resize(window_.width(), window_.height() + grownBy_);
+    grownHeight_ = window_.height();
+    // Up where the screen ends below.
+    if (const int below = window_.frameGeometry().bottom() - available.bottom(); below > 0)
+        window_.move(window_.x(), window_.y() - below);
+}
+
+void RemarksPanel::shrinkWindow()
+{
+    hide();
+    if (grownBy_ > 0 && window_.height() == grownHeight_ && !window_.isMaximized() && !window_.isFullScreen())
+        window_.resize(window_.width(), window_.height() - grownBy_);
+    grownBy_ = 0;
 }
