@@ -69,7 +69,7 @@ void BM_DragOnePixel(benchmark::State& state)
         QApplication::sendEvent(&view, &move);
         benchmark::ClobberMemory();
     }
-    BenchSupport::ExpectDrawn(state, view.Image(), stereo ? kRightEyeColor : kSelectedLineColor);
+    BenchSupport::ExpectDrawn(state, view.image(), stereo ? kRightEyeColor : kSelectedLineColor);
 }
 
 BENCHMARK(BM_DrawSpacePicture)->Unit(benchmark::kMicrosecond);

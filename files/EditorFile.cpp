@@ -9,6 +9,7 @@
 #include "FileDamagedError.h"
 #include "FileInPlace.h"
 #include "FileReadError.h"
+#include "FileWriteError.h"
 #include "LocalFileName.h"
 #include "OutputFile.h"
 #include "RegularFile.h"
@@ -137,11 +138,12 @@ TextEncoding EditorFile::Save(const QString& fileName, const QString& text, Text
 {
     const EncodedText encoded = Encode(text, encoding);
     OutputFile file(fileName);
-    if (file.Open()) {
-        if (file.write(encoded.bytes) != encoded.bytes.size() || !file.Commit())
-            throw CommandError(ErrorTexts::CannotCreateFile(fileName));
+    if (file.openForWriting()) {
+        if (file.write(encoded.bytes) != encoded.bytes.size() || !file.commit())
+            throw FileWriteError(ErrorTexts::CannotCreateFile(fileName), file.errorNumber());
         return encoded.encoding;
     }
+    const int refused = file.errorNumber();
     // The folder refused the temporary file. A model in a folder the user
     // may not write to is still the user's to save, when the model itself
     // may be written.
@@ -156,5 +158,5 @@ TextEncoding EditorFile::Save(const QString& fileName, const QString& text, Text
     case FileInPlace::Outcome::Damaged:
         throw FileDamagedError(ErrorTexts::SaveDamagedFile(fileName, written.error));
     }
-    throw CommandError(ErrorTexts::CannotCreateFile(fileName));
+    throw FileWriteError(ErrorTexts::CannotCreateFile(fileName), refused);
 }

@@ -66,6 +66,8 @@ public:
     // writable file in a folder that refuses the temporary file beside it is
     // written in place (FileInPlace): where the space for the new content
     // cannot be reserved, the save is refused with the file as it was; a
-    // write that fails after that throws FileDamagedError.
+    // write that fails after that throws FileDamagedError. Any other failure
+    // throws FileWriteError, "Cannot create file NAME" with the system's
+    // error number.
     static TextEncoding Save(const QString& fileName, const QString& text, TextEncoding encoding);
 };

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
 
 #include <fcntl.h>
@@ -16,22 +17,26 @@ OutputFile::OutputFile(const QString& fileName) : file_(fileName)
 {
 }
 
-void OutputFile::WithoutWaitingForTheDisk()
+void OutputFile::withoutWaitingForTheDisk()
 {
     withoutSync_ = true;
 }
 
-bool OutputFile::Open()
+bool OutputFile::openForWriting()
 {
     failed_ = false;
-    const QFileInfo target(file_.fileName());
-    toDevice_ = target.exists() && !target.isFile() && !target.isDir();
+    error_ = 0;
+    const QFileInfo name(file_.fileName());
+    toDevice_ = name.exists() && !name.isFile() && !name.isDir();
     toTemporary_ = !toDevice_ && withoutSync_;
-    const bool opened = toDevice_ ? OpenDevice() : toTemporary_ ? OpenTemporary() : file_.open(QIODevice::WriteOnly);
-    return opened && QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    errno = 0;
+    const bool opened = toDevice_ ? openDevice() : toTemporary_ ? openTemporary() : file_.open(QIODevice::WriteOnly);
+    if (!opened)
+        return fail(errno);
+    return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
-bool OutputFile::OpenDevice()
+bool OutputFile::openDevice()
 {
     // Without O_NONBLOCK the open of a FIFO waits for a reader.
     const int fd =
@@ -48,7 +53,7 @@ bool OutputFile::OpenDevice()
 }
 
 // As QSaveFile makes it, with the permissions a new file gets.
-bool OutputFile::OpenTemporary()
+bool OutputFile::openTemporary()
 {
     static const mode_t umaskNow = [] {
         const mode_t mask = ::umask(022);
@@ -64,60 +69,78 @@ bool OutputFile::OpenTemporary()
     return ::fchmod(temporary_.handle(), 0666 & ~umaskNow) == 0;
 }
 
-bool OutputFile::CommitTemporary(bool written)
+bool OutputFile::commitTemporary(bool written)
 {
+    errno = 0;
     temporary_.close();
     if (!written || temporary_.error() != QFileDevice::NoError)
-        return false;
+        return fail(errno);
     if (::rename(QFile::encodeName(temporary_.fileName()).constData(), QFile::encodeName(file_.fileName()).constData())
         != 0)
-        return false;
+        return fail(errno);
     temporary_.setAutoRemove(false);
     return true;
 }
 
-QFileDevice& OutputFile::Target()
+QFileDevice& OutputFile::target()
 {
     if (toTemporary_)
         return temporary_;
     return toDevice_ ? static_cast<QFileDevice&>(device_) : file_;
 }
 
-QString OutputFile::ErrorText() const
+bool OutputFile::fail(int error)
 {
+    failed_ = true;
+    if (error_ == 0)
+        error_ = error;
+    return false;
+}
+
+// The device that failed says it in its own words where the system gave no
+// number.
+QString OutputFile::errorText() const
+{
+    if (error_ != 0)
+        return qt_error_string(error_);
+    if (toTemporary_)
+        return temporary_.errorString();
     return toDevice_ ? device_.errorString() : file_.errorString();
 }
 
-bool OutputFile::Flush()
+bool OutputFile::flush()
 {
-    if (!failed_ && !Target().flush())
-        failed_ = true;
+    errno = 0;
+    if (!failed_ && !target().flush())
+        fail(errno);
     return !failed_;
 }
 
-bool OutputFile::Commit()
+bool OutputFile::commit()
 {
-    const bool written = Flush() && Target().error() == QFileDevice::NoError;
+    const bool written = flush() && target().error() == QFileDevice::NoError;
     QIODevice::close();
     if (toDevice_) {
+        errno = 0;
         device_.close();
-        return written && device_.error() == QFileDevice::NoError;
+        return (written && device_.error() == QFileDevice::NoError) || fail(errno);
     }
     if (toTemporary_)
-        return CommitTemporary(written);
+        return commitTemporary(written);
     if (!written) {
         // Removes the temporary file now rather than when file_ goes.
         file_.cancelWriting();
         file_.commit();
         return false;
     }
-    return file_.commit();
+    errno = 0;
+    return file_.commit() || fail(errno);
 }
 
-void OutputFile::Discard()
+void OutputFile::discard()
 {
     failed_ = true;
-    Commit();
+    commit();
 }
 
 qint64 OutputFile::readData(char*, qint64)
@@ -129,8 +152,9 @@ qint64 OutputFile::writeData(const char* data, qint64 size)
 {
     if (failed_)
         return -1;
-    if (Target().write(data, size) != size) {
-        failed_ = true;
+    errno = 0;
+    if (target().write(data, size) != size) {
+        fail(errno);
         return -1;
     }
     return size;

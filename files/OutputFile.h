@@ -29,32 +29,37 @@ public:
     // For files that can always be made again, such as pictures: the file
     // still takes the old one's place only when all of it was written, but
     // is not forced to the disk first, which costs more than drawing it.
-    // Before Open.
-    void WithoutWaitingForTheDisk();
+    // Before openForWriting.
+    void withoutWaitingForTheDisk();
 
     // false when the file cannot be created; never waits for a FIFO's
     // reader.
-    bool Open();
+    bool openForWriting();
     // Writes out what is buffered; false once any write has failed.
-    bool Flush();
+    bool flush();
     // Puts the file in place; false, leaving the old file as it was, when
     // any of it could not be written. Closes the device.
-    bool Commit();
+    bool commit();
     // Gives the file up, written or not: the old file stays as it was.
     // Closes the device.
-    void Discard();
+    void discard();
 
-    QString ErrorText() const;
+    // Why the first step that failed failed: the system's error number (0
+    // when it did not say), and its text.
+    int errorNumber() const { return error_; }
+    QString errorText() const;
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
     qint64 writeData(const char* data, qint64 size) override;
 
 private:
-    bool OpenDevice();
-    bool OpenTemporary();
-    bool CommitTemporary(bool written);
-    QFileDevice& Target();
+    bool openDevice();
+    bool openTemporary();
+    bool commitTemporary(bool written);
+    QFileDevice& target();
+    // Keeps the error number of the first failure; false, to return.
+    bool fail(int error);
 
     QSaveFile file_;
     QFile device_;
@@ -64,4 +69,5 @@ private:
     bool toTemporary_ = false;
     bool toDevice_ = false;
     bool failed_ = false;
+    int error_ = 0;
 };

@@ -19,9 +19,9 @@ namespace {
 
 // The step failed: why, as the system said it. A step that failed without an
 // error number, such as a write cut short, is an input/output error.
-Written Failed()
+Written Failed(const OutputFile& file)
 {
-    return {false, errno != 0 ? errno : EIO};
+    return {false, file.errorNumber() != 0 ? file.errorNumber() : EIO};
 }
 
 } // namespace
@@ -33,20 +33,16 @@ Written WriteFile(const QString& path, const QByteArray& bytes)
     // Every write checked before the file takes the old one's place.
     OutputFile file(path);
     // A picture can always be drawn again.
-    file.WithoutWaitingForTheDisk();
-    // Each step from a clean error number: one that succeeds may leave one.
-    errno = 0;
-    if (!file.Open())
-        return Failed();
-    errno = 0;
+    file.withoutWaitingForTheDisk();
+    if (!file.openForWriting())
+        return Failed(file);
     if (file.write(bytes) != bytes.size()) {
-        const Written failed = Failed();
-        file.Discard();
+        const Written failed = Failed(file);
+        file.discard();
         return failed;
     }
-    errno = 0;
-    if (!file.Commit())
-        return Failed();
+    if (!file.commit())
+        return Failed(file);
     return {true, 0};
 }
 

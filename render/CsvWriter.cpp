@@ -36,10 +36,10 @@ CsvWriter::CsvWriter(const QString& path) : file_(path)
 
 bool CsvWriter::Open()
 {
-    if (!file_.Open())
+    if (!file_.openForWriting())
         return false;
     const QByteArray start = QByteArray(kByteOrderMark) + Row(Header()).toUtf8();
-    return file_.write(start) == start.size() && file_.Flush();
+    return file_.write(start) == start.size() && file_.flush();
 }
 
 QStringList CsvWriter::Header()
@@ -88,10 +88,10 @@ bool CsvWriter::Write(const FileResult& result)
 bool CsvWriter::WriteText(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
-    return file_.write(bytes) == bytes.size() && file_.Flush();
+    return file_.write(bytes) == bytes.size() && file_.flush();
 }
 
 bool CsvWriter::Finish()
 {
-    return file_.Commit();
+    return file_.commit();
 }

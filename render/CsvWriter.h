@@ -26,7 +26,7 @@ public:
 
     // Creates the file and writes the header; false when it cannot.
     bool Open();
-    QString ErrorString() const { return file_.ErrorText(); }
+    QString ErrorString() const { return file_.errorText(); }
 
     // false when the row could not be written.
     bool Write(const FileResult& result);

@@ -54,14 +54,18 @@ QString HtmlReport::Path() const
     return path_;
 }
 
+// The rows wait in a file of their own beside the report: either may be
+// what failed, and says why.
 QString HtmlReport::ErrorString() const
 {
-    return file_.ErrorText();
+    if (rows_.error() != QFileDevice::NoError)
+        return rows_.errorString();
+    return file_.errorText();
 }
 
 bool HtmlReport::Open()
 {
-    return rows_.open() && file_.Open();
+    return rows_.open() && file_.openForWriting();
 }
 
 QString HtmlReport::Escaped(const QString& text)
@@ -244,8 +248,8 @@ bool HtmlReport::Finish()
     rows_.close();
     rows_.remove();
     if (!written) {
-        file_.Discard();
+        file_.discard();
         return false;
     }
-    return file_.Commit();
+    return file_.commit();
 }

@@ -3,6 +3,8 @@
 
 #include "PdfExport.h"
 
+#include "ReadFailure.h"
+
 #include "ComparisonPicture.h"
 #include "DrawingAreaLook.h"
 #include "PictureExport.h"
@@ -42,7 +44,8 @@ QStringList PdfExport::Write(const QString& modelFile, const QString& picture, c
         pages.push_back(page);
     }
     const QString path = folder_.filePath(PictureExport::FileName(picture, view_, QStringLiteral("pdf")));
-    if (!PictureFile::WritePdf(path, QFileInfo(modelFile).fileName(), pages))
-        return {QStringLiteral("cannot write %1").arg(path)};
+    if (const PictureFile::Written written = PictureFile::WritePdf(path, QFileInfo(modelFile).fileName(), pages);
+        !written)
+        return {ReadFailure::CannotWrite(path, written.error)};
     return {};
 }

@@ -3,6 +3,8 @@
 
 #include "PictureExport.h"
 
+#include "ReadFailure.h"
+
 #include "DrawingAreaLook.h"
 #include "LocalFileName.h"
 #include "PictureFile.h"
@@ -77,12 +79,12 @@ QStringList PictureExport::Write(const QString& stem, const WireframeModel& mode
 {
     QStringList errors;
     const QString png = folder_.filePath(FileName(stem, view_, QStringLiteral("png")));
-    if (!WritePng(png, model, comparison))
-        errors << tr("cannot write %1").arg(png);
+    if (const PictureFile::Written written = WritePng(png, model, comparison); !written)
+        errors << ReadFailure::CannotWrite(png, written.error);
     if (svg_) {
         const QString svg = folder_.filePath(FileName(stem, view_, QStringLiteral("svg")));
-        if (!WriteSvg(svg, QFileInfo(stem).fileName(), model, comparison))
-            errors << tr("cannot write %1").arg(svg);
+        if (const PictureFile::Written written = WriteSvg(svg, QFileInfo(stem).fileName(), model, comparison); !written)
+            errors << ReadFailure::CannotWrite(svg, written.error);
     }
     return errors;
 }
@@ -100,35 +102,33 @@ QImage PictureExport::Sheet(const WireframeModel& model, const SegmentComparison
     return sheet;
 }
 
-bool PictureExport::WritePng(const QString& path, const WireframeModel& model, const SegmentComparison* comparison)
+PictureFile::Written PictureExport::WritePng(const QString& path, const WireframeModel& model,
+                                             const SegmentComparison* comparison)
 {
     if (view_ == RenderOptions::View::All)
-        return PictureFile::WritePng(Sheet(model, comparison), path).written;
-    return PictureFile::WritePng(renderer_.Render(model, ViewsOf(view_).front(), comparison), path).written;
+        return PictureFile::WritePng(Sheet(model, comparison), path);
+    return PictureFile::WritePng(renderer_.Render(model, ViewsOf(view_).front(), comparison), path);
 }
 
-bool PictureExport::WriteSvg(const QString& path, const QString& title, const WireframeModel& model,
-                             const SegmentComparison* comparison)
+PictureFile::Written PictureExport::WriteSvg(const QString& path, const QString& title, const WireframeModel& model,
+                                             const SegmentComparison* comparison)
 {
     const std::vector<ViewKind> views = ViewsOf(view_);
     const QSize picture = renderer_.Size();
     const QSize canvas = CanvasSize(picture, int(views.size()));
-    return PictureFile::WriteFile(
-               path, SvgFile::Render(canvas, title,
-                                     [&](QPainter& painter) {
-                                         painter.fillRect(QRect(QPoint(0, 0), canvas), kSheetGapColor);
-                                         for (int i = 0; i < int(views.size()); ++i) {
-                                             painter.save();
-                                             painter.translate(LeftOf(picture, i), 0);
-                                             painter.setClipRect(QRect(QPoint(0, 0), picture));
-                                             SvgSurface surface(painter, picture.width(), picture.height(),
-                                                                DrawingAreaLook::Font(), DrawingAreaLook::Background(),
-                                                                DrawingAreaLook::Text());
-                                             WireframeModel shown = model;
-                                             shown.viewKind = static_cast<int>(views[i]);
-                                             DrawStudentPicture(surface, shown, comparison);
-                                             painter.restore();
-                                         }
-                                     }))
-        .written;
+    return PictureFile::WriteFile(path, SvgFile::Render(canvas, title, [&](QPainter& painter) {
+                                      painter.fillRect(QRect(QPoint(0, 0), canvas), kSheetGapColor);
+                                      for (int i = 0; i < int(views.size()); ++i) {
+                                          painter.save();
+                                          painter.translate(LeftOf(picture, i), 0);
+                                          painter.setClipRect(QRect(QPoint(0, 0), picture));
+                                          SvgSurface surface(painter, picture.width(), picture.height(),
+                                                             DrawingAreaLook::Font(), DrawingAreaLook::Background(),
+                                                             DrawingAreaLook::Text());
+                                          WireframeModel shown = model;
+                                          shown.viewKind = static_cast<int>(views[i]);
+                                          DrawStudentPicture(surface, shown, comparison);
+                                          painter.restore();
+                                      }
+                                  }));
 }

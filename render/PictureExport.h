@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "PictureFile.h"
 #include "RenderOptions.h"
 #include "ViewKind.h"
 
@@ -45,9 +46,10 @@ public:
     QImage Sheet(const WireframeModel& model, const SegmentComparison* comparison);
 
 private:
-    bool WritePng(const QString& path, const WireframeModel& model, const SegmentComparison* comparison);
-    bool WriteSvg(const QString& path, const QString& title, const WireframeModel& model,
-                  const SegmentComparison* comparison);
+    PictureFile::Written WritePng(const QString& path, const WireframeModel& model,
+                                  const SegmentComparison* comparison);
+    PictureFile::Written WriteSvg(const QString& path, const QString& title, const WireframeModel& model,
+                                  const SegmentComparison* comparison);
 
     PictureRenderer& renderer_;
     QDir folder_;

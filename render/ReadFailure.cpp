@@ -20,6 +20,18 @@ QString ReadFailure::Reason(int error)
         return tr("no permission");
     case ELOOP:
         return tr("too many symbolic links");
+    case EISDIR:
+        return tr("a folder");
+    case ENOSPC:
+        return tr("no space left on device");
+    case EDQUOT:
+        return tr("disk quota exceeded");
+    case EFBIG:
+        return tr("file too large");
+    case EROFS:
+        return tr("read-only file system");
+    case EIO:
+        return tr("input/output error");
     default:
         break;
     }
@@ -39,6 +51,13 @@ QString ReadFailure::OfFile(const QString& shownName, const FileReadError& error
 QString ReadFailure::OfFolder(const QString& shownName, int error)
 {
     return tr("Cannot search the folder %1 (%2).").arg(shownName, Reason(error));
+}
+
+QString ReadFailure::CannotWrite(const QString& shownName, int error)
+{
+    if (error == 0)
+        return tr("cannot write %1").arg(shownName);
+    return tr("cannot write %1 (%2)").arg(shownName, Reason(error));
 }
 
 QString ReadFailure::NoModelFiles()

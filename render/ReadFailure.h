@@ -24,6 +24,10 @@ public:
     // The editor's capacity, as the program says it.
     static QString TooLarge();
 
-private:
+    // Why the system refused, for an errno value, in the report's language:
+    // "no such file", "no space left on device".
     static QString Reason(int error);
+    // "cannot write NAME (no space left on device)"; without the reason
+    // when there is no error number.
+    static QString CannotWrite(const QString& shownName, int error);
 };

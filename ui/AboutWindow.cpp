@@ -45,10 +45,10 @@ AboutWindow::AboutWindow(QWidget* parent)
     : InformationWindow(QStringLiteral("Form2"), QStringLiteral("О программе версия 2.10 04.01.2001"), QSize(304, 379),
                         QRect(16, 8, 273, 337), helpText, parent)
 {
-    AddButton(QStringLiteral("Button1"), QStringLiteral("Ok"), QRect(104, 352, 75, 25));
+    addButton(QStringLiteral("Button1"), QStringLiteral("Ok"), QRect(104, 352, 75, 25));
     // The lines were broken for the narrow MS Sans Serif; its stand-in is
     // wider, and one pixel smaller it fits every line and all 25 of them.
     QFont narrower = ProgramFont();
     narrower.setPixelSize(10);
-    SetTextFont(narrower);
+    setTextFont(narrower);
 }

@@ -34,7 +34,7 @@ AuthorWindow::AuthorWindow(QWidget* parent)
                         aboutText, parent)
 {
     QPushButton* bitBtn1 =
-        AddButton(QStringLiteral("BitBtn1"), QStringLiteral("Разработчики\nwireframe-lab"), QRect(80, 232, 145, 33));
+        addButton(QStringLiteral("BitBtn1"), QStringLiteral("Разработчики\nwireframe-lab"), QRect(80, 232, 145, 33));
     // The picture of the toolbar's "Показать все линии" button.
     bitBtn1->setIcon(ProgramIcon(QStringLiteral("showall")));
     bitBtn1->setIconSize(QSize(26, 26));

@@ -62,7 +62,7 @@ void DebuggerPanel::createSelector()
     selector_->setGeometry(136, 8, 41, 22);
     SetBold(selector_);
     SetTextColor(selector_, kTeal);
-    connect(selector_, &LineSelector::TextChanged, this, &DebuggerPanel::takeSelectorText);
+    connect(selector_, &LineSelector::anyTextChange, this, &DebuggerPanel::takeSelectorText);
 }
 
 void DebuggerPanel::createBoxes()
@@ -122,9 +122,9 @@ void DebuggerPanel::createButtons()
 // again with the pulled-back value before this run goes on.
 void DebuggerPanel::takeSelectorText()
 {
-    if (selector_->ReadValue() >= WireframeModel::kCapacity)
+    if (selector_->readOrResetValue() >= WireframeModel::kCapacity)
         selector_->setValue(WireframeModel::kCapacity - 1);
-    if (selector_->ReadValue() < 0)
+    if (selector_->readOrResetValue() < 0)
         selector_->setValue(0);
-    emit lineChosen(selector_->ReadValue());
+    emit lineChosen(selector_->readOrResetValue());
 }

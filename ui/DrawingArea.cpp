@@ -13,20 +13,20 @@ DrawingArea::DrawingArea(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void DrawingArea::Show(Drawing drawing, Drawing legend)
+void DrawingArea::showPicture(Drawing drawing, Drawing legend)
 {
     drawings_.clear();
     drawings_.push_back(std::move(drawing));
     legend_ = std::move(legend);
-    Redraw();
+    redraw();
     update();
 }
 
-void DrawingArea::Add(Drawing drawing)
+void DrawingArea::addToPicture(Drawing drawing)
 {
     drawings_.push_back(std::move(drawing));
-    if (legend_ || ImageIsStale()) {
-        Redraw();
+    if (legend_ || imageIsStale()) {
+        redraw();
     } else {
         QImageSurface surface = DrawingAreaLook::SurfaceOver(image_);
         drawings_.back()(surface);
@@ -34,32 +34,32 @@ void DrawingArea::Add(Drawing drawing)
     update();
 }
 
-void DrawingArea::DrawAgain(DrawingSurface& surface) const
+void DrawingArea::drawAgain(DrawingSurface& surface) const
 {
-    DrawPicture(surface);
-    DrawLegend(surface);
+    drawWithoutLegend(surface);
+    drawLegend(surface);
 }
 
-void DrawingArea::DrawPicture(DrawingSurface& surface) const
+void DrawingArea::drawWithoutLegend(DrawingSurface& surface) const
 {
     for (const Drawing& drawing : drawings_)
         drawing(surface);
 }
 
-void DrawingArea::DrawLegend(DrawingSurface& surface) const
+void DrawingArea::drawLegend(DrawingSurface& surface) const
 {
     if (legend_)
         legend_(surface);
 }
 
-const QImage& DrawingArea::Image() const
+const QImage& DrawingArea::image() const
 {
-    if (ImageIsStale())
-        Redraw();
+    if (imageIsStale())
+        redraw();
     return image_;
 }
 
-bool DrawingArea::ImageIsStale() const
+bool DrawingArea::imageIsStale() const
 {
     const qreal ratio = devicePixelRatioF();
     return image_.isNull() || image_.devicePixelRatio() != ratio || image_.size() != (QSizeF(size()) * ratio).toSize();
@@ -67,7 +67,7 @@ bool DrawingArea::ImageIsStale() const
 
 // Everything drawn so far, from the background up: cheap next to what a
 // command does before it draws, so a resize may draw it at every step.
-void DrawingArea::Redraw() const
+void DrawingArea::redraw() const
 {
     const qreal ratio = devicePixelRatioF();
     const QSize device = (QSizeF(size()) * ratio).toSize();
@@ -79,14 +79,14 @@ void DrawingArea::Redraw() const
         return;
     image_.fill(DrawingAreaLook::Background());
     QImageSurface surface = DrawingAreaLook::SurfaceOver(image_);
-    DrawAgain(surface);
+    drawAgain(surface);
 }
 
 void DrawingArea::paintEvent(QPaintEvent* event)
 {
     // Moved to a screen of another resolution, the picture is drawn anew for it.
-    if (!drawings_.empty() && ImageIsStale())
-        Redraw();
+    if (!drawings_.empty() && imageIsStale())
+        redraw();
     QPainter painter(this);
     painter.fillRect(event->rect(), DrawingAreaLook::Background());
     if (image_.isNull())
@@ -100,6 +100,6 @@ void DrawingArea::paintEvent(QPaintEvent* event)
 void DrawingArea::resizeEvent(QResizeEvent* event)
 {
     if (!image_.isNull() || !drawings_.empty())
-        Redraw();
+        redraw();
     QWidget::resizeEvent(event);
 }

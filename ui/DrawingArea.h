@@ -33,21 +33,20 @@ public:
 
     // Draws a new picture; a legend, when given, is drawn over it, in the
     // surface's lower right corner.
-    void Show(Drawing drawing, Drawing legend = {});
+    void showPicture(Drawing drawing, Drawing legend = {});
     // Draws over the picture shown, under its legend.
-    void Add(Drawing drawing);
+    void addToPicture(Drawing drawing);
 
     // Draws the picture shown, as it was drawn, onto another surface: the
     // screen's picture with its legend, or the picture without it and the
     // legend alone, for a page that sets the legend apart.
-    void DrawAgain(DrawingSurface& surface) const;
-    void DrawPicture(DrawingSurface& surface) const;
-    bool HasLegend() const { return bool(legend_); }
-    void DrawLegend(DrawingSurface& surface) const;
+    void drawAgain(DrawingSurface& surface) const;
+    void drawWithoutLegend(DrawingSurface& surface) const;
+    bool hasLegend() const { return bool(legend_); }
+    void drawLegend(DrawingSurface& surface) const;
 
     // The picture as the screen shows it, at the area's size.
-    const QImage& Image() const;
-    QImage Picture() const { return Image(); }
+    const QImage& image() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -56,8 +55,8 @@ protected:
 private:
     // The image is made when first drawn on or looked at, not at start-up,
     // and made again when the area's size or resolution is no longer its.
-    bool ImageIsStale() const;
-    void Redraw() const;
+    bool imageIsStale() const;
+    void redraw() const;
 
     mutable QImage image_;
     std::vector<Drawing> drawings_;

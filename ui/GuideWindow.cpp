@@ -34,12 +34,12 @@ GuideWindow::GuideWindow(QWidget* owner, const QWidget* drawing)
     resize(520, 560);
 }
 
-void GuideWindow::ShowInFront()
+void GuideWindow::showInFront()
 {
-    place_->ShowInFront();
+    place_->showInFront();
 }
 
-QString GuideWindow::Text() const
+QString GuideWindow::guideText() const
 {
     return text_->toPlainText();
 }

@@ -20,10 +20,10 @@ public:
     explicit GuideWindow(QWidget* owner = nullptr, const QWidget* drawing = nullptr);
 
     // Shows the window, or brings it back and to the front.
-    void ShowInFront();
+    void showInFront();
 
     // The guide as the window shows it, without its markup.
-    QString Text() const;
+    QString guideText() const;
 
 private:
     QTextBrowser* text_ = nullptr;

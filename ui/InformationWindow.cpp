@@ -31,12 +31,12 @@ InformationWindow::InformationWindow(const QString& name, const QString& caption
     memo->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-void InformationWindow::SetTextFont(const QFont& font)
+void InformationWindow::setTextFont(const QFont& font)
 {
     memo->setFont(font);
 }
 
-QPushButton* InformationWindow::AddButton(const QString& name, const QString& caption, const QRect& geometry)
+QPushButton* InformationWindow::addButton(const QString& name, const QString& caption, const QRect& geometry)
 {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(name);
@@ -47,7 +47,7 @@ QPushButton* InformationWindow::AddButton(const QString& name, const QString& ca
     return button;
 }
 
-void InformationWindow::ShowInFront()
+void InformationWindow::showInFront()
 {
     ShowWindowInFront(*this);
 }

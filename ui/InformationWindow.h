@@ -21,16 +21,16 @@ class InformationWindow : public QDialog {
 public:
     // Shows the window without blocking the main window; a window that is
     // already shown comes to the front.
-    void ShowInFront();
+    void showInFront();
 
 protected:
     InformationWindow(const QString& name, const QString& caption, QSize clientSize, const QRect& memoGeometry,
                       const QStringList& lines, QWidget* parent);
 
-    void SetTextFont(const QFont& font);
+    void setTextFont(const QFont& font);
 
     // A button that hides the window.
-    QPushButton* AddButton(const QString& name, const QString& caption, const QRect& geometry);
+    QPushButton* addButton(const QString& name, const QString& caption, const QRect& geometry);
 
 private:
     QPlainTextEdit* memo;

@@ -17,11 +17,11 @@ LineSelector::LineSelector(int lastLine, QWidget* parent) : QSpinBox(parent), la
     lastText_ = text();
     // The spin box reports a new value; the line edit reports texts that are
     // no value yet, such as an empty box.
-    connect(this, &QSpinBox::textChanged, this, &LineSelector::NoteText);
-    connect(lineEdit(), &QLineEdit::textChanged, this, &LineSelector::NoteText);
+    connect(this, &QSpinBox::textChanged, this, &LineSelector::noteText);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &LineSelector::noteText);
 }
 
-int LineSelector::ReadValue()
+int LineSelector::readOrResetValue()
 {
     if (const auto number = TryStrToInt(lineEdit()->text()))
         return *number;
@@ -31,7 +31,7 @@ int LineSelector::ReadValue()
 
 void LineSelector::stepBy(int steps)
 {
-    const qint64 stepped = qint64(ReadValue()) + steps;
+    const qint64 stepped = qint64(readOrResetValue()) + steps;
     setValue(int(std::clamp<qint64>(stepped, 0, lastLine_)));
 }
 
@@ -45,11 +45,11 @@ QAbstractSpinBox::StepEnabled LineSelector::stepEnabled() const
     return enabled;
 }
 
-void LineSelector::NoteText()
+void LineSelector::noteText()
 {
     const QString now = lineEdit()->text();
     if (now == lastText_)
         return;
     lastText_ = now;
-    emit TextChanged(now);
+    emit anyTextChange(now);
 }

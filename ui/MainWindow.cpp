@@ -416,7 +416,7 @@ void MainWindow::syncViewActions(int index)
 // was when drawn.
 void MainWindow::showAll()
 {
-    area_->Show([model = model_](DrawingSurface& surface) {
+    area_->showPicture([model = model_](DrawingSurface& surface) {
         ClearPicture(surface);
         DrawModel(surface, model, kLineColor);
     });
@@ -425,14 +425,14 @@ void MainWindow::showAll()
 void MainWindow::showSelectedLine()
 {
     showAll();
-    area_->Add([model = model_](DrawingSurface& surface) {
+    area_->addToPicture([model = model_](DrawingSurface& surface) {
         DrawSelectedLine(surface, model, model.currentLine, kSelectedLineColor);
     });
 }
 
 void MainWindow::compareWithReference()
 {
-    comparison_->compare(model_);
+    comparison_->Compare(model_);
 }
 
 void MainWindow::eraseAll()
@@ -593,21 +593,21 @@ void MainWindow::showGuide()
 {
     if (!guideWindow_)
         guideWindow_ = new GuideWindow(this, area_);
-    guideWindow_->ShowInFront();
+    guideWindow_->showInFront();
 }
 
 void MainWindow::showAbout()
 {
     if (!aboutWindow_)
         aboutWindow_ = new AboutWindow(this);
-    aboutWindow_->ShowInFront();
+    aboutWindow_->showInFront();
 }
 
 void MainWindow::showAboutAuthor()
 {
     if (!authorWindow_)
         authorWindow_ = new AuthorWindow(this);
-    authorWindow_->ShowInFront();
+    authorWindow_->showInFront();
 }
 
 void MainWindow::showSpaceView()
@@ -617,5 +617,5 @@ void MainWindow::showSpaceView()
         connect(this, &MainWindow::modelChanged, spaceWindow_, &SpaceWindow::showModel);
     }
     spaceWindow_->showModel(model_);
-    spaceWindow_->ShowInFront();
+    spaceWindow_->showInFront();
 }

@@ -46,7 +46,7 @@ QRectF ModelTextLayout::blockBoundingRect(const QTextBlock& block) const
     // The plain layout lays a line out when first asked for its place.
     if (block.isValid() && block.layout()->lineCount() == 0) {
         KeepLayoutOfLongLine(block);
-        LayOutLongRun(block);
+        layOutLongRun(block);
     }
     return QPlainTextDocumentLayout::blockBoundingRect(block);
 }
@@ -74,7 +74,7 @@ void ModelTextLayout::documentChanged(int from, int charsRemoved, int charsAdded
     KeepLayoutOfLongLine(first);
     // Typing within one line: the plain layout would lay it out again at
     // white space at once.
-    if (first == last && sameBlocks && first.isValid() && LayOutLongRun(first)) {
+    if (first == last && sameBlocks && first.isValid() && layOutLongRun(first)) {
         widthMayBeStale_ = true;
         emit documentSizeChanged(documentSize());
         emit update(QRectF(0., -doc->documentMargin(), 1000000000., 1000000000.));
@@ -83,7 +83,7 @@ void ModelTextLayout::documentChanged(int from, int charsRemoved, int charsAdded
     QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
 }
 
-bool ModelTextLayout::LayOutLongRun(const QTextBlock& block) const
+bool ModelTextLayout::layOutLongRun(const QTextBlock& block) const
 {
     if (!HasLongRun(block.text()))
         return false;

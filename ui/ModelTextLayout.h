@@ -35,7 +35,7 @@ protected:
 private:
     // Lays out a line with a long run anywhere; false for other lines,
     // which the plain layout lays out at white space.
-    bool LayOutLongRun(const QTextBlock& block) const;
+    bool layOutLongRun(const QTextBlock& block) const;
 
     const QWidget& viewport_;
     int blockCount_ = 1;

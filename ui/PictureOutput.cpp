@@ -127,7 +127,7 @@ void PictureOutput::write(const QString& path) const
     else if (suffix == u"pdf")
         writePdf(path, PrintedPage::Layout());
     else
-        ThrowIfNotWritten(PictureFile::WritePng(area_.Image(), path), path);
+        ThrowIfNotWritten(PictureFile::WritePng(area_.image(), path), path);
 }
 
 QByteArray PictureOutput::svg() const
@@ -138,7 +138,7 @@ QByteArray PictureOutput::svg() const
         painter.fillRect(QRect(QPoint(0, 0), size), DrawingAreaLook::Background());
         SvgSurface surface(painter, size.width(), size.height(), DrawingAreaLook::Font(), DrawingAreaLook::Background(),
                            DrawingAreaLook::Text());
-        area_.DrawAgain(surface);
+        area_.drawAgain(surface);
     });
 }
 
@@ -149,12 +149,12 @@ void PictureOutput::writePdf(const QString& path, const QPageLayout& layout) con
 
 PrintedPage::Content PictureOutput::page() const
 {
-    PrintedPage::Content content{[this](DrawingSurface& surface) { area_.DrawPicture(surface); }, area_.size(),
+    PrintedPage::Content content{[this](DrawingSurface& surface) { area_.drawWithoutLegend(surface); }, area_.size(),
                                  QPoint(model_.originX, model_.originY),
                                  PrintedPage::Caption(fileName_(), ViewName(model_.viewKind), QDate::currentDate()),
                                  ViewTitle(model_)};
-    if (area_.HasLegend()) {
-        content.legend = [this](DrawingSurface& surface) { area_.DrawLegend(surface); };
+    if (area_.hasLegend()) {
+        content.legend = [this](DrawingSurface& surface) { area_.drawLegend(surface); };
         content.legendSize = QSize(kComparisonLegendWidth, kComparisonLegendHeight);
     }
     return content;

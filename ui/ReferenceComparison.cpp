@@ -54,7 +54,7 @@ ReferenceComparison::ReferenceComparison(UserDialogs& dialogs, QWidget& window, 
 {
 }
 
-void ReferenceComparison::compare(const WireframeModel& model)
+void ReferenceComparison::Compare(const WireframeModel& model)
 {
     const std::optional<QString> chosen =
         dialogs_.ChooseFileToOpen(&window_, ModelFileDialog(QStringLiteral("Выберите эталон")));
@@ -82,7 +82,7 @@ void ReferenceComparison::compare(const WireframeModel& model)
     }
 
     const SegmentComparison comparison(model.Lines(model.lineCount), referenceLines);
-    area_.Show(
+    area_.showPicture(
         [model, comparison](DrawingSurface& surface) {
             ClearPicture(surface);
             DrawComparisonLines(surface, model, comparison);

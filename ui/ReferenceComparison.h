@@ -16,7 +16,7 @@ public:
     ReferenceComparison(UserDialogs& dialogs, QWidget& window, DrawingArea& area);
 
     // Throws CommandError when the reference cannot be read.
-    void compare(const WireframeModel& model);
+    void Compare(const WireframeModel& model);
 
 private:
     UserDialogs& dialogs_;

@@ -83,7 +83,7 @@ void SpaceView::fit()
     redraw();
 }
 
-ModelTurn::Offset SpaceView::PlaceOf(QPointF point) const
+ModelTurn::Offset SpaceView::placeOf(QPointF point) const
 {
     // The picture's centre as DrawSpacePicture takes it.
     return {point.x() - width() / 2, point.y() - height() / 2};
@@ -174,7 +174,7 @@ void SpaceView::wheelEvent(QWheelEvent* event)
     const int steps = wheelAngle_ / kWheelStep;
     wheelAngle_ %= kWheelStep;
     if (steps != 0) {
-        turn_.ZoomAbout(steps, PlaceOf(event->position()));
+        turn_.ZoomAbout(steps, placeOf(event->position()));
         fitted_ = false;
         redraw();
     }

@@ -44,7 +44,7 @@ public:
     void setStereo(bool stereo);
 
     const ModelTurn& turn() const { return turn_; }
-    const QImage& Image() const { return image_; }
+    const QImage& image() const { return image_; }
 
     QSize sizeHint() const override;
 
@@ -61,7 +61,7 @@ protected:
 private:
     void redraw();
     // The place of a point of the widget in the picture.
-    ModelTurn::Offset PlaceOf(QPointF point) const;
+    ModelTurn::Offset placeOf(QPointF point) const;
 
     WireframeModel model_;
     ModelTurn turn_;

@@ -18,7 +18,7 @@ namespace {
 
 // Tool buttons: as narrow as their captions, and a click leaves the arrow
 // keys with the picture.
-QToolButton* AddButton(QWidget* row, const char* name, const QString& caption)
+QToolButton* addButton(QWidget* row, const char* name, const QString& caption)
 {
     auto* button = new QToolButton(row);
     button->setObjectName(QLatin1String(name));
@@ -66,7 +66,7 @@ SpaceWindow::SpaceWindow(QWidget* owner, const QWidget* drawing)
 
     auto* otherRow = new QHBoxLayout(others_);
     otherRow->setContentsMargins(0, 0, 0, 0);
-    QToolButton* fit = AddButton(others_, "Fit", QStringLiteral("Вписать"));
+    QToolButton* fit = addButton(others_, "Fit", QStringLiteral("Вписать"));
     fit->setToolTip(QStringLiteral("Модель во всё окно"));
     connect(fit, &QToolButton::clicked, view_, &SpaceView::fit);
     otherRow->addStretch();
@@ -97,7 +97,7 @@ SpaceWindow::SpaceWindow(QWidget* owner, const QWidget* drawing)
 void SpaceWindow::addDirection(QWidget* row, const char* name, const QString& caption, const LinearMap& map,
                                Start start)
 {
-    QToolButton* button = AddButton(row, name, caption);
+    QToolButton* button = addButton(row, name, caption);
     connect(button, &QToolButton::clicked, view_, [this, map, start] {
         if (start == Start::AsTheMainWindow)
             view_->resetTo(map);
@@ -120,9 +120,9 @@ void SpaceWindow::arrangeButtons(int width)
     layout()->activate();
 }
 
-void SpaceWindow::ShowInFront()
+void SpaceWindow::showInFront()
 {
-    place_->ShowInFront();
+    place_->showInFront();
     view_->setFocus();
 }
 

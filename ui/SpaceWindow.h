@@ -36,7 +36,7 @@ public:
     explicit SpaceWindow(QWidget* owner = nullptr, const QWidget* drawing = nullptr);
 
     // Shows the window, or brings it back and to the front.
-    void ShowInFront();
+    void showInFront();
 
 public slots:
     // Draws the model again: the window follows every change of it.

@@ -34,13 +34,13 @@ WindowBesideOwner::WindowBesideOwner(QWidget& window, const QWidget* keepInSight
     window.installEventFilter(this);
 }
 
-void WindowBesideOwner::ShowInFront()
+void WindowBesideOwner::showInFront()
 {
     if (!window_.isVisible()) {
         if (leftAt_ && QGuiApplication::screenAt(leftAt_->center()))
             window_.setGeometry(*leftAt_);
         else
-            PlaceBesideOwner();
+            placeBesideOwner();
     }
     BringWindowToFront(window_);
 }
@@ -54,7 +54,7 @@ bool WindowBesideOwner::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void WindowBesideOwner::PlaceBesideOwner()
+void WindowBesideOwner::placeBesideOwner()
 {
     const QWidget* owner = window_.parentWidget();
     if (!owner)

@@ -25,13 +25,13 @@ public:
 
     // Places the window when it is hidden, then shows it, back from the task
     // bar when minimised, in front and active.
-    void ShowInFront();
+    void showInFront();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void PlaceBesideOwner();
+    void placeBesideOwner();
 
     QWidget& window_;
     const QWidget* keepInSight_;

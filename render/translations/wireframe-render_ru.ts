@@ -202,13 +202,6 @@
     </message>
 </context>
 <context>
-    <name>PictureExport</name>
-    <message>
-        <source>cannot write %1</source>
-        <translation>не удалось записать %1</translation>
-    </message>
-</context>
-<context>
     <name>ReadFailure</name>
     <message>
         <source>no such file</source>
@@ -241,6 +234,34 @@
     <message>
         <source>No model files (*.txt) in this folder.</source>
         <translation>В папке нет файлов моделей (*.txt).</translation>
+    </message>
+    <message>
+        <source>no space left on device</source>
+        <translation>нет места на устройстве</translation>
+    </message>
+    <message>
+        <source>disk quota exceeded</source>
+        <translation>превышена квота диска</translation>
+    </message>
+    <message>
+        <source>file too large</source>
+        <translation>превышен допустимый размер файла</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>файловая система только для чтения</translation>
+    </message>
+    <message>
+        <source>input/output error</source>
+        <translation>ошибка ввода-вывода</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>не удалось записать %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1 (%2)</source>
+        <translation>не удалось записать %1 (%2)</translation>
     </message>
 </context>
 <context>

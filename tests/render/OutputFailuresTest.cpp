@@ -51,9 +51,10 @@ TEST_F(OutputFailuresTest, PicturesOnAFullDiskAreAProblemAndLeaveNothing)
     const RenderRun run = RenderRun::Of({u"--svg"_s, u"-o"_s, disk.Root(), model});
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(QString::fromStdString(run.out), model + u": 3 lines; problem: cannot write "_s
-                                                   + disk.Path(u"student-orto.png"_s) + u"; cannot write "_s
-                                                   + disk.Path(u"student-orto.svg"_s) + u'\n');
+    EXPECT_EQ(QString::fromStdString(run.out),
+              model + u": 3 lines; problem: cannot write "_s + disk.Path(u"student-orto.png"_s)
+                  + u" (no space left on device); cannot write "_s + disk.Path(u"student-orto.svg"_s)
+                  + u" (no space left on device)\n"_s);
     EXPECT_EQ(ReadBytes(disk.Path(u"student-orto.png"_s)), kEarlierPicture);
     EXPECT_EQ(Entries(disk.Root()), (QStringList{u"filler"_s, u"student-orto.png"_s}));
 }
@@ -94,7 +95,7 @@ TEST_F(OutputFailuresTest, OutputsCutOffWhileWritingAreAProblemAndLeaveNothing)
 
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(QString::fromStdString(run.out),
-              model + u": 3 lines; problem: cannot write "_s + out + u"/student-orto.png\n"_s);
+              model + u": 3 lines; problem: cannot write "_s + out + u"/student-orto.png (file too large)\n"_s);
     EXPECT_EQ(run.err, "wireframe-render: cannot write " + csv.toStdString() + "\n");
     EXPECT_EQ(ReadBytes(out + u"/student-orto.png"_s), kEarlierPicture);
     EXPECT_EQ(ReadBytes(csv), kEarlierGradebook);
@@ -117,7 +118,7 @@ TEST_F(OutputFailuresTest, TheProgramUnderAFileSizeLimitReportsThePictureItCanno
 
     EXPECT_EQ(run.status, 1) << "-1: ended by a signal";
     EXPECT_EQ(QString::fromUtf8(run.out),
-              model + u": 3 lines; problem: cannot write "_s + out + u"/student-orto.png\n"_s);
+              model + u": 3 lines; problem: cannot write "_s + out + u"/student-orto.png (file too large)\n"_s);
     EXPECT_EQ(Entries(out), QStringList{});
 }
 
@@ -133,7 +134,8 @@ TEST_F(OutputFailuresTest, PictureIntoADeviceThatRefusesItIsAProblem)
     const RenderRun run = RenderRun::Of({u"-o"_s, out, model});
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(QString::fromStdString(run.out), model + u": 3 lines; problem: cannot write "_s + picture + u'\n');
+    EXPECT_EQ(QString::fromStdString(run.out),
+              model + u": 3 lines; problem: cannot write "_s + picture + u" (no space left on device)\n"_s);
     EXPECT_TRUE(QFileInfo(picture).isSymLink());
     EXPECT_FALSE(QFileInfo(picture).isFile());
 }
@@ -157,6 +159,29 @@ TEST_F(OutputFailuresTest, GradebookIntoAPipe)
     EXPECT_EQ(QString::fromUtf8(rows.sliced(3)),
               u"file,folder,lines,problem,line,column,text,matched,missing,extra,warnings\r\n"_s + model + u','
                   + QFileInfo(model).path() + u",3,,,,,,,,\r\n"_s);
+}
+
+} // namespace
+
+namespace {
+
+// The report's rows wait in a file beside it: where the folder takes no new
+// file, the message says why, whichever of the two was refused.
+TEST_F(OutputFailuresTest, AReportInAFolderThatTakesNoFileSaysWhy)
+{
+    SmallFileSystem disk;
+    if (const std::string why = disk.Mount(64); !why.empty())
+        GTEST_SKIP() << why;
+    if (!disk.RefuseNewFiles())
+        GTEST_SKIP() << "cannot make the folder refuse new files";
+
+    const RenderRun run = RenderRun::Of({u"--html"_s, u"-o"_s, disk.Root(), model});
+
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.err.find("cannot write " + disk.Path(u"index.html"_s).toStdString() + ": Operation not permitted"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("Unknown error"), std::string::npos) << run.err;
 }
 
 } // namespace

@@ -53,7 +53,7 @@ public:
     }
 
     DrawingArea* Area() const { return Find<DrawingArea>("DrawingArea"); }
-    const QImage& Picture() const { return Area()->Image(); }
+    const QImage& Picture() const { return Area()->image(); }
     QRgb ButtonFace() const { return Area()->palette().color(QPalette::Button).rgb(); }
 
     QSpinBox* Selector() const { return Find<QSpinBox>("CSpinEdit1"); }

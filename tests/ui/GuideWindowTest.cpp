@@ -49,7 +49,7 @@ TEST_F(GuideWindowTest, NamesEveryCommandWithItsShortcut)
 {
     GuideWindow* guide = OpenWithF1();
     ASSERT_NE(guide, nullptr);
-    const QString text = guide->Text();
+    const QString text = guide->guideText();
     for (const QAction* menu : form->menuBar()->actions())
         for (const QAction* item : menu->menu()->actions()) {
             if (item->isSeparator() || !item->isEnabled() || item->objectName() == u"N19"_s)

@@ -24,7 +24,7 @@ TEST_F(HighDpiWindowTest, DrawsAtTheScreensResolution)
     user.Choose("N9");
 
     const double ratio = form->devicePixelRatioF();
-    const QImage picture = user.Area()->Picture();
+    const QImage picture = user.Area()->image();
     EXPECT_EQ(picture.devicePixelRatio(), ratio);
     EXPECT_EQ(picture.size(), (QSizeF(user.Area()->size()) * ratio).toSize());
     // Line 0 in plan, (360,210) to (400,210): one logical pixel thick, as

@@ -97,7 +97,7 @@ TEST_P(InformationWindowTest, IsAFixedDialogLaidOutAsGiven)
 
 TEST_P(InformationWindowTest, ButtonHidesAndTheWindowShowsAgainCentred)
 {
-    window->ShowInFront();
+    window->showInFront();
     ASSERT_TRUE(window->isVisible());
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QPoint offCentre = window->frameGeometry().center() - screen.center();
@@ -106,16 +106,16 @@ TEST_P(InformationWindowTest, ButtonHidesAndTheWindowShowsAgainCentred)
     QTest::mouseClick(button(), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
 
-    window->ShowInFront();
+    window->showInFront();
     EXPECT_TRUE(window->isVisible());
     // Asking again while shown keeps the one window up.
-    window->ShowInFront();
+    window->showInFront();
     EXPECT_TRUE(window->isVisible());
 
     // Asked for while minimised, it comes back.
     window->showMinimized();
     ASSERT_TRUE(window->isMinimized());
-    window->ShowInFront();
+    window->showInFront();
     EXPECT_FALSE(window->isMinimized());
     EXPECT_TRUE(window->isVisible());
 }
@@ -124,7 +124,7 @@ TEST_P(InformationWindowTest, CloseBoxHidesWithoutEndingTheProgram)
 {
     QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
     QPointer<InformationWindow> alive(window.get());
-    window->ShowInFront();
+    window->showInFront();
 
     // Qt reports the last window closed only from inside the event loop.
     QTimer::singleShot(0, window.get(), [this] { window->close(); });
@@ -138,7 +138,7 @@ TEST_P(InformationWindowTest, CloseBoxHidesWithoutEndingTheProgram)
     }
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(lastWindowClosed.count(), 0);
-    window->ShowInFront();
+    window->showInFront();
     EXPECT_TRUE(window->isVisible());
 }
 
@@ -147,7 +147,7 @@ TEST_P(InformationWindowTest, CloseBoxHidesWithoutEndingTheProgram)
 // below a scroll bar.
 TEST_P(InformationWindowTest, EveryLineFitsOnOneLineOfTheBoxWithoutAScrollBar)
 {
-    window->ShowInFront();
+    window->showInFront();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     QPlainTextEdit* box = memo();
     const QFontMetrics metrics(box->font());

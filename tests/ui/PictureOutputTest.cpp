@@ -158,7 +158,7 @@ TEST_F(PictureOutputTest, PngIsThePictureOnTheScreen)
         const QImage saved(path);
         EXPECT_EQ(saved.size(), user.Area()->size());
         EXPECT_GT(user.CountPixels(kRed), 300);
-        EXPECT_TRUE(saved.convertToFormat(QImage::Format_RGB32) == user.Area()->Picture());
+        EXPECT_TRUE(saved.convertToFormat(QImage::Format_RGB32) == user.Area()->image());
     }
 }
 
@@ -212,7 +212,7 @@ TEST_F(PictureOutputTest, TheLegendIsTheSameOnTheScreenInThePngAndInTheSvg)
     const int left = DrawingAreaLook::kStartSize.width() - kComparisonLegendWidth;
     const int top = DrawingAreaLook::kStartSize.height() - kComparisonLegendHeight;
     const QImage saved = QImage(png).convertToFormat(QImage::Format_RGB32);
-    EXPECT_TRUE(saved == user.Area()->Picture());
+    EXPECT_TRUE(saved == user.Area()->image());
     EXPECT_EQ(saved.pixel(left + 8, top + 7), kRed);
     EXPECT_EQ(saved.pixel(left + 8, top + 39), qRgb(kExtraLineColor.r, kExtraLineColor.g, kExtraLineColor.b));
     const QStringList strokes = StrokesIn(ReadBytes(svg));
@@ -369,7 +369,7 @@ TEST_F(PictureOutputTest, ReplacingAFileIsAskedFirst)
         EXPECT_TRUE(dialogs.messages.empty());
         if (replace) {
             EXPECT_EQ(dialogs.fileDialogs.size(), 1u);
-            EXPECT_TRUE(QImage(picture).convertToFormat(QImage::Format_RGB32) == user.Area()->Picture());
+            EXPECT_TRUE(QImage(picture).convertToFormat(QImage::Format_RGB32) == user.Area()->image());
         } else {
             ASSERT_EQ(dialogs.fileDialogs.size(), 2u);
             EXPECT_EQ(dialogs.fileDialogs[1].initialName, picture);

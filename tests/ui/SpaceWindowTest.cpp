@@ -43,9 +43,9 @@ void Drag(SpaceView* view, QPoint from, int steps, QPoint step)
 {
     QTest::mousePress(view, Qt::LeftButton, {}, from);
     for (int i = 1; i <= steps; ++i) {
-        const QImage before = view->Image();
+        const QImage before = view->image();
         QTest::mouseMove(view, from + i * step);
-        EXPECT_NE(view->Image(), before) << "step " << i;
+        EXPECT_NE(view->image(), before) << "step " << i;
     }
     QTest::mouseRelease(view, Qt::LeftButton, {}, from + steps * step);
 }
@@ -82,7 +82,7 @@ protected:
         QTest::mouseClick(window->findChild<QAbstractButton*>(button), Qt::LeftButton);
     }
 
-    const QImage& Picture() const { return view->Image(); }
+    const QImage& Picture() const { return view->image(); }
     QRgb At(int x, int y) const { return Picture().pixel(x, y); }
     QPoint Centre() const { return {Picture().width() / 2, Picture().height() / 2}; }
     // Where the picture draws the model's origin, as it truncates the place.
