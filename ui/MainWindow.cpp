@@ -154,7 +154,7 @@ ToolPanel::Actions MainWindow::createMenus()
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
     QMenu* show = addMenu("N8", QStringLiteral("Показать"));
-    QAction* showAllLines = addAction(show, "N9", QStringLiteral("Все линии"), &MainWindow::showAllLines);
+    QAction* showAllLines = addAction(show, "N9", QStringLiteral("Все линии"), &MainWindow::showModelOfFile);
     showAllLines->setIcon(ProgramIcon(QStringLiteral("showall")));
     showAllLines->setToolTip(QStringLiteral("Показать все линии"));
     addAction(show, "N10", QStringLiteral("Выбранную линию"), &MainWindow::showSelectedLine);
@@ -222,7 +222,7 @@ DebuggerPanel& MainWindow::debugger()
         connectCommand(debuggerPanel_, &DebuggerPanel::lineChosen, &MainWindow::chooseLine);
         connectCommand(debuggerPanel_, &DebuggerPanel::coordinateEdited, &MainWindow::editCoordinate);
         connectCommand(debuggerPanel_, &DebuggerPanel::showLineRequested, &MainWindow::showSelectedLine);
-        connectCommand(debuggerPanel_, &DebuggerPanel::showAllRequested, &MainWindow::showAll);
+        connectCommand(debuggerPanel_, &DebuggerPanel::showAllRequested, &MainWindow::showModel);
         connectCommand(debuggerPanel_, &DebuggerPanel::eraseAllRequested, &MainWindow::eraseAll);
         debuggerPanel_->selectLine(model_.currentLine);
         debuggerPanel_->refreshLineBoxes(model_, model_.currentLine);
@@ -414,7 +414,7 @@ void MainWindow::syncViewActions(int index)
 
 // The drawings keep a copy of the model: the picture shows the model as it
 // was when drawn.
-void MainWindow::showAll()
+void MainWindow::showModel()
 {
     area_->showPicture([model = model_](DrawingSurface& surface) {
         ClearPicture(surface);
@@ -424,7 +424,7 @@ void MainWindow::showAll()
 
 void MainWindow::showSelectedLine()
 {
-    showAll();
+    showModel();
     area_->addToPicture([model = model_](DrawingSurface& surface) {
         DrawSelectedLine(surface, model, model.currentLine, kSelectedLineColor);
     });
@@ -439,14 +439,14 @@ void MainWindow::eraseAll()
 {
     model_.EraseAll();
     selectLineZero();
-    showAll();
+    showModel();
 }
 
 void MainWindow::chooseViewFromList(int index)
 {
     model_.viewKind = index;
     viewKindLabel_->setText(QStringLiteral("Тип изображения:") + u' ' + QString::number(model_.viewKind));
-    showAll();
+    showModel();
 }
 
 void MainWindow::chooseViewFromMenu(QAction* item)
@@ -458,7 +458,7 @@ void MainWindow::chooseViewFromMenu(QAction* item)
     // Choosing the checked item again unchecks it; the list says what holds.
     syncViewActions(toolPanel_->currentView());
     model_.viewKind = viewKind;
-    showAll();
+    showModel();
 }
 
 // ---------------------------------------------------------------------------
@@ -556,17 +556,17 @@ void MainWindow::saveFileAs()
     showFileName();
 }
 
-void MainWindow::showAllLines()
+void MainWindow::showModelOfFile()
 {
     if (offerToSaveChanges())
-        showAllLinesOfFile();
+        reloadAndShowModel();
 }
 
-void MainWindow::showAllLinesOfFile()
+void MainWindow::reloadAndShowModel()
 {
     eraseAll();
     loadStep();
-    showAll();
+    showModel();
 }
 
 // ---------------------------------------------------------------------------
@@ -585,7 +585,7 @@ void MainWindow::runDemo()
     showFileName();
     toggleDebugger();
     toggleEditor();
-    showAllLinesOfFile();
+    reloadAndShowModel();
     selectLineZero();
 }
 

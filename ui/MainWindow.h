@@ -52,7 +52,7 @@ protected:
 
 private slots:
     // Picture commands
-    void showAll();          // BitBtn2
+    void showModel();        // BitBtn2: the model as it is
     void showSelectedLine(); // BitBtn1, N10
     void eraseAll();         // BitBtn5
     void compareWithReference();
@@ -65,13 +65,13 @@ private slots:
     void editCoordinate(Coordinate coordinate, const QString& text); // Edit1..Edit6
 
     // Model files and the editor
-    void toggleEditor(); // Bce1
-    void loadStep();     // BitBtn3
-    void newFile();      // N2
-    void openFile();     // N3
-    void saveFile();     // N4
-    void saveFileAs();   // N5
-    void showAllLines(); // N9
+    void toggleEditor();    // Bce1
+    void loadStep();        // BitBtn3
+    void newFile();         // N2
+    void openFile();        // N3
+    void saveFile();        // N4
+    void saveFileAs();      // N5
+    void showModelOfFile(); // N9: the model read from its file again
 
     // Demo and information windows
     void runDemo(); // SpeedButton7
@@ -103,8 +103,8 @@ private:
     // Before a command replaces the editor's text: asks whether to save the
     // changes the student has not saved; false when the student cancels.
     bool offerToSaveChanges();
-    // Show all lines without the question: erase, load, show all.
-    void showAllLinesOfFile();
+    // "Все линии" without the question: erase, load step, show the model.
+    void reloadAndShowModel();
     void selectLineZero();
     void refreshLineBoxes(int lineIndex);
     void showFileName();

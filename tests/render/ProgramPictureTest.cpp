@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: wireframe-lab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ControlNames.h"
 #include "WindowTest.h"
 
 #include "PictureExport.h"
@@ -41,9 +42,9 @@ protected:
     // What the main window shows after "Все линии" in the view.
     QImage ProgramPicture(int kind)
     {
-        const char* viewItems[] = {"N15", "N16", "N17"};
+        const char* viewItems[] = {Control::kOrthogonalView, Control::kIsometricView, Control::kDimetricView};
         user.Choose(viewItems[kind]);
-        user.Choose("N9");
+        user.Choose(Control::kShowAllLines);
         EXPECT_TRUE(dialogs.messages.empty());
         return user.Picture();
     }

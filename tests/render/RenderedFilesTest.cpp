@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: wireframe-lab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ControlNames.h"
 #include "WindowTest.h"
 
 #include "DrawingAreaLook.h"
@@ -21,7 +22,7 @@ const QByteArray kModel = " 0 40 10  0  0 10  0\r\n 1  0 10  0 20 40  0\r\n 2 20
                           " 6 -900 700 -500 800 -600 900\r\n 7 -30 0 120 0 0 100\r\n";
 
 const char* const kViewNames[] = {"orto", "iso", "dim"};
-const char* const kViewItems[] = {"N15", "N16", "N17"};
+const char* const kViewItems[] = {Control::kOrthogonalView, Control::kIsometricView, Control::kDimetricView};
 
 QString Caption(int view)
 {
@@ -44,9 +45,9 @@ protected:
     QString SavedByTheWindow(int view, const QString& name)
     {
         user.Choose(kViewItems[view]);
-        user.Choose("N9");
+        user.Choose(Control::kShowAllLines);
         dialogs.fileAnswers.push_back(Path(name));
-        user.Choose("SavePicture");
+        user.Choose(Control::kSavePicture);
         EXPECT_TRUE(dialogs.messages.empty());
         return Path(name);
     }

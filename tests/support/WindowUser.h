@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "ControlNames.h"
 #include "DrawingArea.h"
 #include "MainWindow.h"
 #include "ModelLine.h"
@@ -52,11 +53,11 @@ public:
         return found;
     }
 
-    DrawingArea* Area() const { return Find<DrawingArea>("DrawingArea"); }
+    DrawingArea* Area() const { return Find<DrawingArea>(Control::kDrawingArea); }
     const QImage& Picture() const { return Area()->image(); }
     QRgb ButtonFace() const { return Area()->palette().color(QPalette::Button).rgb(); }
 
-    QSpinBox* Selector() const { return Find<QSpinBox>("CSpinEdit1"); }
+    QSpinBox* Selector() const { return Find<QSpinBox>(Control::kLineSelector); }
     QLineEdit* SelectorText() const { return Selector()->findChild<QLineEdit*>(); }
     // Edit1..Edit6.
     QLineEdit* Box(int number) const { return Find<QLineEdit>(QStringLiteral("Edit%1").arg(number)); }
@@ -67,9 +68,9 @@ public:
             texts[i] = Box(i + 1)->text();
         return texts;
     }
-    QComboBox* ViewList() const { return Find<QComboBox>("ComboBox1"); }
-    QPlainTextEdit* Editor() const { return Find<QPlainTextEdit>("Memo1"); }
-    QString StatusText() const { return Find<QLabel>("StatusBar1Text")->text(); }
+    QComboBox* ViewList() const { return Find<QComboBox>(Control::kViewList); }
+    QPlainTextEdit* Editor() const { return Find<QPlainTextEdit>(Control::kEditorText); }
+    QString StatusText() const { return Find<QLabel>(Control::kStatusFileName)->text(); }
 
     QRgb Pixel(int x, int y) const { return Picture().pixel(x, y); }
 
@@ -108,16 +109,16 @@ public:
 
     void OpenDebugger()
     {
-        if (!Shown("Panel1"))
-            Click("SpeedButton5");
-        ASSERT_TRUE(Shown("Panel1"));
+        if (!Shown(Control::kDebugger))
+            Click(Control::kDebuggerButton);
+        ASSERT_TRUE(Shown(Control::kDebugger));
     }
 
     void OpenEditor()
     {
-        if (!Shown("Panel2"))
-            Choose("Bce1");
-        ASSERT_TRUE(Shown("Panel2"));
+        if (!Shown(Control::kEditor))
+            Choose(Control::kEditorItem);
+        ASSERT_TRUE(Shown(Control::kEditor));
     }
 
     // One key press per character, each carrying its text, as a keyboard

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: wireframe-lab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ControlNames.h"
 #include "WindowTest.h"
 
 #include "AboutWindow.h"
@@ -49,16 +50,16 @@ TEST_F(DemoTest, OpensBothPanelsAndDrawsThePyramid)
 {
     CopyDemoFile();
     user.OpenDebugger();
-    user.Find<QSpinBox>("CSpinEdit1")->setValue(3);
-    user.Click("SpeedButton5");
+    user.Find<QSpinBox>(Control::kLineSelector)->setValue(3);
+    user.Click(Control::kDebuggerButton);
 
-    user.Click("SpeedButton7");
+    user.Click(Control::kDemoButton);
 
-    EXPECT_TRUE(Panel("Panel1")->isVisible());
-    EXPECT_TRUE(Panel("Panel2")->isVisible());
+    EXPECT_TRUE(Panel(Control::kDebugger)->isVisible());
+    EXPECT_TRUE(Panel(Control::kEditor)->isVisible());
     EXPECT_EQ(user.StatusText(), u"demo1.txt"_s);
     EXPECT_EQ(user.Editor()->toPlainText(), kDemonstrationLines.join(u'\n'));
-    EXPECT_EQ(user.Find<QSpinBox>("CSpinEdit1")->value(), 0);
+    EXPECT_EQ(user.Find<QSpinBox>(Control::kLineSelector)->value(), 0);
     const QStringList boxes = {BoxText(1), BoxText(2), BoxText(3), BoxText(4), BoxText(5), BoxText(6)};
     EXPECT_EQ(boxes, QStringList({u"40"_s, u"0"_s, u"10"_s, u"10"_s, u"0"_s, u"0"_s}));
     for (const QPoint& point : kPyramidInViews)
@@ -69,19 +70,19 @@ TEST_F(DemoTest, OpensBothPanelsAndDrawsThePyramid)
 TEST_F(DemoTest, SecondDemoHidesThePanelsTheFirstShowed)
 {
     CopyDemoFile();
-    user.Click("SpeedButton7");
-    user.Click("SpeedButton7");
+    user.Click(Control::kDemoButton);
+    user.Click(Control::kDemoButton);
 
-    EXPECT_TRUE(Panel("Panel1")->isHidden());
-    EXPECT_TRUE(Panel("Panel2")->isHidden());
+    EXPECT_TRUE(Panel(Control::kDebugger)->isHidden());
+    EXPECT_TRUE(Panel(Control::kEditor)->isHidden());
 }
 
 TEST_F(DemoTest, KeepsTheChosenView)
 {
     CopyDemoFile();
-    user.Choose("N16");
+    user.Choose(Control::kIsometricView);
 
-    user.Click("SpeedButton7");
+    user.Click(Control::kDemoButton);
 
     EXPECT_EQ(form->model().viewKind, 1);
     EXPECT_EQ(user.Pixel(kCornerInIsometricView.x(), kCornerInIsometricView.y()), kRed);
@@ -90,7 +91,7 @@ TEST_F(DemoTest, KeepsTheChosenView)
 
 TEST_F(DemoTest, WithoutDemoFileReportsItAndSaveWritesTheExample)
 {
-    user.Click("SpeedButton7");
+    user.Click(Control::kDemoButton);
 
     EXPECT_EQ(user.Pixel(450, 200), kBlue);
     EXPECT_EQ(user.CountPixels(kRed), 0);
@@ -98,9 +99,9 @@ TEST_F(DemoTest, WithoutDemoFileReportsItAndSaveWritesTheExample)
     EXPECT_EQ(user.Editor()->toPlainText(), kDemonstrationLines.join(u'\n'));
     EXPECT_EQ(currentFileName, "demo1.txt");
 
-    user.Choose("N4");
+    user.Choose(Control::kSave);
     EXPECT_EQ(ReadBytes(Path(u"demo1.txt"_s)), kDemonstrationLines.join(u"\r\n"_s).toUtf8());
-    user.Choose("N9");
+    user.Choose(Control::kShowAllLines);
     for (const QPoint& point : kPyramidInViews)
         EXPECT_EQ(user.Pixel(point.x(), point.y()), kRed) << point.x() << ", " << point.y();
     EXPECT_EQ(dialogs.messages.size(), 1u);
@@ -112,17 +113,17 @@ TEST_F(DemoTest, InformationCommandsShowTheirWindows)
     EXPECT_EQ(form->findChild<AboutWindow*>(), nullptr);
     EXPECT_EQ(form->findChild<AuthorWindow*>(), nullptr);
 
-    user.Choose("N21");
-    auto* about = user.Find<AboutWindow>("Form2");
+    user.Choose(Control::kAbout);
+    auto* about = user.Find<AboutWindow>(Control::kAboutWindow);
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
     about->hide();
-    user.Click("SpeedButton6");
-    EXPECT_EQ(user.Find<AboutWindow>("Form2"), about);
+    user.Click(Control::kAboutButton);
+    EXPECT_EQ(user.Find<AboutWindow>(Control::kAboutWindow), about);
     EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(form->findChild<AuthorWindow*>(), nullptr);
-    user.Choose("N22");
-    auto* aboutAuthor = user.Find<AuthorWindow>("Form3");
+    user.Choose(Control::kAboutAuthor);
+    auto* aboutAuthor = user.Find<AuthorWindow>(Control::kAuthorWindow);
     ASSERT_NE(aboutAuthor, nullptr);
     EXPECT_TRUE(aboutAuthor->isVisible());
 }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: wireframe-lab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ControlNames.h"
 #include "WindowTest.h"
 
 #include "Fifo.h"
@@ -54,7 +55,7 @@ protected:
     void OpenScripted(const QString& path)
     {
         dialogs.fileAnswers.push_back(path);
-        user.Choose("N3");
+        user.Choose(Control::kOpen);
     }
 
     void TypeIntoBox(int number, const QString& text) const
@@ -70,21 +71,21 @@ TEST_F(FileCommandsTest, ToolbarButtonsRunNewOpenSaveAndShowAllLines)
     const QString path = Path(u"a.txt"_s);
     WriteBytes(path, kLine0.toUtf8());
 
-    user.Click("SpeedButton1");
+    user.Click(Control::kNewButton);
     EXPECT_EQ(ReadBytes(Path(u"noname.txt"_s)), QByteArray());
     EXPECT_EQ(user.StatusText(), u"noname.txt"_s);
 
     dialogs.fileAnswers.push_back(path);
-    user.Click("SpeedButton2");
+    user.Click(Control::kOpenButton);
     EXPECT_EQ(dialogs.fileDialogs.size(), 1u);
     EXPECT_EQ(user.StatusText(), path);
     EXPECT_EQ(user.Editor()->toPlainText(), kLine0);
 
     user.TypeInEditor(u"\n"_s + kLine1);
-    user.Click("SpeedButton3");
+    user.Click(Control::kSaveButton);
     EXPECT_EQ(ReadBytes(path), (kLine0 + "\r\n" + kLine1).toUtf8());
 
-    user.Click("SpeedButton4");
+    user.Click(Control::kShowAllLinesButton);
     EXPECT_EQ(user.Pixel(kLine0InPlan.x(), kLine0InPlan.y()), kRed);
     EXPECT_EQ(user.Pixel(kLine1InSideView.x(), kLine1InSideView.y()), kRed);
     EXPECT_TRUE(dialogs.messages.empty());
@@ -92,11 +93,11 @@ TEST_F(FileCommandsTest, ToolbarButtonsRunNewOpenSaveAndShowAllLines)
 
 TEST_F(FileCommandsTest, MenuItemAndToolbarButtonToggleTheEditorPanel)
 {
-    ASSERT_FALSE(user.Shown("Panel2"));
-    for (const auto& toggle : {std::function<void()>([this] { user.Choose("Bce1"); }),
-                               std::function<void()>([this] { user.Click("SpeedButton8"); })}) {
+    ASSERT_FALSE(user.Shown(Control::kEditor));
+    for (const auto& toggle : {std::function<void()>([this] { user.Choose(Control::kEditorItem); }),
+                               std::function<void()>([this] { user.Click(Control::kEditorButton); })}) {
         toggle();
-        auto* panel = user.Find<QFrame>("Panel2");
+        auto* panel = user.Find<QFrame>(Control::kEditor);
         ASSERT_NE(panel, nullptr);
         EXPECT_TRUE(panel->isVisible());
         toggle();
@@ -112,7 +113,7 @@ TEST_F(FileCommandsTest, NewEmptiesEditorAndFileButKeepsTheModel)
     user.Selector()->setValue(1);
     dialogs.yesNoAnswers.push_back(true);
 
-    user.Choose("N2");
+    user.Choose(Control::kNew);
 
     ASSERT_EQ(dialogs.questions.size(), 1u);
     EXPECT_EQ(dialogs.questions[0].title, kApplicationTitle);
@@ -134,12 +135,12 @@ TEST_F(FileCommandsTest, NewEmptiesEditorAndFileButKeepsTheModel)
 // any other.
 TEST_F(FileCommandsTest, NewTypeSaveAndShowAllLinesDrawsTheFileNamedNoname)
 {
-    user.Choose("N2");
+    user.Choose(Control::kNew);
     user.TypeInEditor(kLine0);
-    user.Choose("N4");
+    user.Choose(Control::kSave);
     EXPECT_EQ(ReadBytes(Path(u"noname.txt"_s)), kLine0.toUtf8());
 
-    user.Choose("N9");
+    user.Choose(Control::kShowAllLines);
 
     EXPECT_EQ(currentFileName, "noname.txt");
     EXPECT_EQ(user.Editor()->toPlainText(), kLine0);
@@ -151,13 +152,13 @@ TEST_F(FileCommandsTest, NewTypeSaveAndShowAllLinesDrawsTheFileNamedNoname)
 // Answered Нет, the question before it changes nothing of the command.
 TEST_F(FileCommandsTest, ShowAllLinesAnsweredНетDropsUnsavedTyping)
 {
-    user.Choose("N2");
+    user.Choose(Control::kNew);
     user.TypeInEditor(kLine0);
-    user.Choose("N4");
+    user.Choose(Control::kSave);
     user.TypeInEditor(u"\n"_s + kLine1);
     dialogs.threeWayAnswers.push_back(Answer::No);
 
-    user.Choose("N9");
+    user.Choose(Control::kShowAllLines);
 
     EXPECT_EQ(dialogs.threeWayQuestions.size(), 1u);
     EXPECT_EQ(user.Editor()->toPlainText(), kLine0);
@@ -193,7 +194,7 @@ TEST_F(FileCommandsTest, OpenThenCancelReloadsTheCurrentFile)
     ASSERT_EQ(form->model().Xn[0], 77);
     dialogs.threeWayAnswers.push_back(Answer::No);
 
-    user.Choose("N3");
+    user.Choose(Control::kOpen);
 
     EXPECT_EQ(dialogs.fileDialogs.size(), 2u);
     EXPECT_EQ(user.StatusText(), path);
@@ -229,7 +230,7 @@ TEST_P(NewQuestionTest, AsksBeforeEmptyingAModelSavedAsNoname)
     user.TypeInEditor(u"\n"_s + kLine1);
     dialogs.threeWayAnswers.push_back(Answer::No);
 
-    user.Choose("N2");
+    user.Choose(Control::kNew);
 
     EXPECT_EQ(dialogs.questions.size(), state.asked ? 1u : 0u);
     if (state.asked) {
@@ -288,7 +289,7 @@ TEST_P(OpenFailureTest, ChangesNothingAndSaveKeepsTheFileThatFailed)
     EXPECT_EQ(user.StatusText(), path);
     EXPECT_EQ(user.Editor()->toPlainText(), text);
 
-    user.Choose("N4");
+    user.Choose(Control::kSave);
     EXPECT_EQ(ReadBytes(path), current);
     if (QFileInfo(failing).isFile()) {
         EXPECT_EQ(ReadBytes(failing), failingBytes);
@@ -314,17 +315,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FileCommandsTest, SaveAsThenShowAllLinesReadsTheNewPath)
 {
-    user.Choose("N2");
+    user.Choose(Control::kNew);
     user.TypeInEditor(kLine0);
     const QString path = Path(u"b.txt"_s);
     dialogs.fileAnswers.push_back(path);
 
-    user.Choose("N5");
+    user.Choose(Control::kSaveAs);
     EXPECT_EQ(user.StatusText(), path);
     EXPECT_EQ(ReadBytes(path), kLine0.toUtf8());
     EXPECT_EQ(ReadBytes(Path(u"noname.txt"_s)), QByteArray());
 
-    user.Choose("N9");
+    user.Choose(Control::kShowAllLines);
     EXPECT_EQ(form->model().Xn[0], 40);
     EXPECT_EQ(user.Pixel(kLine0InPlan.x(), kLine0InPlan.y()), kRed);
     EXPECT_TRUE(dialogs.messages.empty());
@@ -333,8 +334,8 @@ TEST_F(FileCommandsTest, SaveAsThenShowAllLinesReadsTheNewPath)
 TEST_F(FileCommandsTest, FileDialogsOfferTextFilesFirstThenAllFiles)
 {
     WriteBytes(Path(u"noname.txt"_s), QByteArray());
-    user.Choose("N3");
-    user.Choose("N5");
+    user.Choose(Control::kOpen);
+    user.Choose(Control::kSaveAs);
 
     ASSERT_EQ(dialogs.fileDialogs.size(), 2u);
     for (const FileDialogOptions& options : dialogs.fileDialogs) {
@@ -349,7 +350,7 @@ TEST_F(FileCommandsTest, ShowAllLinesOnAMissingFileDrawsTheErasedModelThenReport
     TypeIntoBox(1, u"77"_s);
     ASSERT_EQ(form->model().Xn[0], 77);
 
-    user.Choose("N9");
+    user.Choose(Control::kShowAllLines);
 
     EXPECT_EQ(user.Pixel(450, 200), kBlue);
     EXPECT_EQ(user.Pixel(400, 150), kBlue);
@@ -370,7 +371,7 @@ TEST_F(FileCommandsTest, BadNumberIsReportedAndShowAllLinesGoesOn)
     WriteBytes(Path(u"noname.txt"_s), (kLine0 + "\r\n 1  2  x  0  0  0  0\r\n").toUtf8());
     user.Selector()->setValue(3);
 
-    user.Choose("N9");
+    user.Choose(Control::kShowAllLines);
 
     ExpectOnlyMessage(u"Ошибка"_s, u"Проблема с вводом строк из 7 чисел типа Integer\n из исходного файла."_s,
                       MessageIcon::Error);
@@ -378,7 +379,7 @@ TEST_F(FileCommandsTest, BadNumberIsReportedAndShowAllLinesGoesOn)
     EXPECT_EQ(user.Selector()->value(), 0);
     EXPECT_EQ(user.Box(1)->text(), u"40"_s);
     // N and Xn were read before the letter.
-    EXPECT_EQ(user.Find<QLabel>("Label14")->text(), u"2"_s);
+    EXPECT_EQ(user.Find<QLabel>(Control::kScanResultLabel)->text(), u"2"_s);
 }
 
 TEST_F(FileCommandsTest, MoreThanFiftyGroupsWarnsAndKeepsTheFirstFifty)
@@ -388,7 +389,7 @@ TEST_F(FileCommandsTest, MoreThanFiftyGroupsWarnsAndKeepsTheFirstFifty)
         groups += QByteArray::number(line) + " 1 1 1 " + QByteArray::number(line) + " 2 2\r\n";
     WriteBytes(Path(u"noname.txt"_s), groups);
 
-    user.Choose("N9");
+    user.Choose(Control::kShowAllLines);
 
     ExpectOnlyMessage(u"Ошибка"_s, u"В файле больше 50 линий: прочитаны первые 50."_s, MessageIcon::Warning);
     EXPECT_EQ(form->model().Xk[49], 49);
@@ -403,7 +404,7 @@ TEST_F(FileCommandsTest, FailedSaveReportsAndLeavesTheOldFileAlone)
     const QString unreachable = Path(u"no such folder/b.txt"_s);
     dialogs.fileAnswers.push_back(unreachable);
 
-    user.Choose("N5");
+    user.Choose(Control::kSaveAs);
 
     ExpectOnlyMessage(kApplicationTitle, "Cannot create file " + unreachable + ".", MessageIcon::Error);
     EXPECT_EQ(ReadBytes(path), kLine0.toUtf8());
@@ -427,7 +428,7 @@ TEST_F(FileCommandsTest, SaveInPlaceOnAFullDiskKeepsTheModelAndSaysWhy)
     OpenScripted(path);
     user.TypeInEditor(kLine0);
 
-    user.Choose("N4");
+    user.Choose(Control::kSave);
 
     ExpectOnlyMessage(kApplicationTitle,
                       "Cannot create file " + path
@@ -446,7 +447,7 @@ TEST_F(FileCommandsTest, Windows1251BytesSurviveOpenAndSave)
 
     OpenScripted(path);
     EXPECT_TRUE(user.Editor()->toPlainText().contains(u"Пример"_s));
-    user.Choose("N4");
+    user.Choose(Control::kSave);
 
     EXPECT_EQ(ReadBytes(path), bytes);
 }
@@ -479,19 +480,19 @@ TEST_P(MistakeTest, EditorSelectsTheOffendingTextAfterTheMessage)
     WriteBytes(Path(u"noname.txt"_s), c.file);
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    ASSERT_FALSE(user.Shown("Panel2"));
+    ASSERT_FALSE(user.Shown(Control::kEditor));
     // While the box is up, nothing is selected yet.
     QString selectedDuringMessage = u"<no message>"_s;
     dialogs.afterMessage = [&] { selectedDuringMessage = user.Editor()->textCursor().selectedText(); };
 
-    user.Choose("N9");
+    user.Choose(Control::kShowAllLines);
 
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].details, c.details);
     EXPECT_EQ(selectedDuringMessage, QString());
     EXPECT_EQ(user.Editor()->textCursor().selectedText(), c.selected);
     if (!c.selected.isEmpty()) {
-        EXPECT_TRUE(user.Find("Panel2")->isVisible());
+        EXPECT_TRUE(user.Find(Control::kEditor)->isVisible());
         EXPECT_TRUE(user.Editor()->hasFocus());
         // Scrolled so the selection is in view.
         const QRect cursor = user.Editor()->cursorRect();
@@ -553,7 +554,7 @@ TEST_F(FileCommandsTest, AFifoAsNonameOrChosenInOpenIsReportedWithoutWaiting)
     user.TypeInEditor(kLine0);
     dialogs.threeWayAnswers = {Answer::No, Answer::No};
 
-    EXPECT_TRUE(ReturnsWithoutWaitingOn(fifo, [&] { user.Choose("N9"); }));
+    EXPECT_TRUE(ReturnsWithoutWaitingOn(fifo, [&] { user.Choose(Control::kShowAllLines); }));
     ExpectOnlyMessage(kApplicationTitle, CannotOpen(u"noname.txt"_s), MessageIcon::Error);
     EXPECT_EQ(user.Editor()->toPlainText(), kLine0);
 
@@ -571,12 +572,12 @@ TEST_F(FileCommandsTest, AUtf8FileWithAByteOrderMarkReadsCleanAndKeepsItsBytes)
     WriteBytes(path, bytes);
 
     OpenScripted(path);
-    user.Choose("N9");
+    user.Choose(Control::kShowAllLines);
 
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(user.Editor()->toPlainText(), kLine0 + u'\n' + kLine1);
     EXPECT_EQ(user.Pixel(kLine0InPlan.x(), kLine0InPlan.y()), kRed);
-    user.Choose("N4");
+    user.Choose(Control::kSave);
     EXPECT_EQ(ReadBytes(path), bytes);
 }
 

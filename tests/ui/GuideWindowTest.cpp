@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "GuideWindow.h"
+#include "ControlNames.h"
 #include "WindowTest.h"
 
 #include <QAbstractButton>
@@ -20,7 +21,7 @@ protected:
         QApplication::setActiveWindow(form.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
         QTest::keyClick(form.get(), Qt::Key_F1);
-        auto* guide = form->findChild<GuideWindow*>(u"GuideWindow"_s);
+        auto* guide = form->findChild<GuideWindow*>(Control::kGuideWindow);
         EXPECT_NE(guide, nullptr);
         return guide;
     }
@@ -32,15 +33,15 @@ TEST_F(GuideWindowTest, F1OpensTheGuideAndОПрограммеKeepsItsWindow)
     ASSERT_NE(guide, nullptr);
     EXPECT_TRUE(guide->isVisible());
     EXPECT_EQ(guide->windowTitle(), u"Руководство"_s);
-    EXPECT_EQ(form->findChild<QWidget*>(u"Form2"_s), nullptr);
+    EXPECT_EQ(form->findChild<QWidget*>(Control::kAboutWindow), nullptr);
 
     // A window of its own: the main window can be used beside it.
     EXPECT_TRUE(guide->isWindow());
     EXPECT_FALSE(guide->isModal());
     guide->close();
     EXPECT_TRUE(form->isVisible());
-    user.Choose("N21");
-    EXPECT_TRUE(user.Find<QWidget>("Form2")->isVisible());
+    user.Choose(Control::kAbout);
+    EXPECT_TRUE(user.Find<QWidget>(Control::kAboutWindow)->isVisible());
 }
 
 // Every menu item is named with its shortcut, and so is each control of the
@@ -52,7 +53,7 @@ TEST_F(GuideWindowTest, NamesEveryCommandWithItsShortcut)
     const QString text = guide->guideText();
     for (const QAction* menu : form->menuBar()->actions())
         for (const QAction* item : menu->menu()->actions()) {
-            if (item->isSeparator() || !item->isEnabled() || item->objectName() == u"N19"_s)
+            if (item->isSeparator() || !item->isEnabled() || item->objectName() == Control::kRussian)
                 continue;
             SCOPED_TRACE(item->objectName().toStdString());
             EXPECT_TRUE(text.contains(item->text())) << qPrintable(item->text());
@@ -61,8 +62,8 @@ TEST_F(GuideWindowTest, NamesEveryCommandWithItsShortcut)
             }
         }
 
-    user.Choose("SpaceView");
-    auto* space = form->findChild<QWidget*>(u"SpaceWindow"_s);
+    user.Choose(Control::kModelInSpace);
+    auto* space = form->findChild<QWidget*>(Control::kSpaceWindow);
     ASSERT_NE(space, nullptr);
     for (const QAbstractButton* button : space->findChildren<QAbstractButton*>())
         EXPECT_TRUE(text.contains(button->text())) << qPrintable(button->text());

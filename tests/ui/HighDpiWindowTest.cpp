@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: wireframe-lab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ControlNames.h"
 #include "WindowTest.h"
 
 using namespace Qt::StringLiterals;
@@ -21,7 +22,7 @@ protected:
 TEST_F(HighDpiWindowTest, DrawsAtTheScreensResolution)
 {
     WriteBytes(Path(u"noname.txt"_s), " 0 40 10  0  0 10  0\r\n");
-    user.Choose("N9");
+    user.Choose(Control::kShowAllLines);
 
     const double ratio = form->devicePixelRatioF();
     const QImage picture = user.Area()->image();

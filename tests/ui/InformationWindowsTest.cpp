@@ -3,6 +3,7 @@
 
 #include "AboutWindow.h"
 #include "AuthorWindow.h"
+#include "ControlNames.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -37,21 +38,21 @@ struct WindowCase {
 };
 
 const WindowCase windowCases[] = {
-    {"Form2",
+    {Control::kAboutWindow,
      [] { return std::make_unique<AboutWindow>(); },
-     "Form2",
+     Control::kAboutWindow,
      "О программе версия 2.10 04.01.2001",
      {304, 379},
      {16, 8, 273, 337},
-     "Button1",
+     Control::kAboutOkButton,
      {104, 352, 75, 25}},
-    {"Form3",
+    {Control::kAuthorWindow,
      [] { return std::make_unique<AuthorWindow>(); },
-     "Form3",
+     Control::kAuthorWindow,
      "Об авторе",
      {292, 273},
      {16, 16, 257, 209},
-     "BitBtn1",
+     Control::kAuthorButton,
      {80, 232, 145, 33}},
 };
 
@@ -64,7 +65,7 @@ class InformationWindowTest : public ::testing::TestWithParam<WindowCase> {
 protected:
     void SetUp() override { window = GetParam().make(); }
 
-    QPlainTextEdit* memo() const { return window->findChild<QPlainTextEdit*>("Memo1"); }
+    QPlainTextEdit* memo() const { return window->findChild<QPlainTextEdit*>(Control::kInformationText); }
     QPushButton* button() const { return window->findChild<QPushButton*>(GetParam().buttonName); }
 
     std::unique_ptr<InformationWindow> window;
@@ -168,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, InformationWindowTest, ::testing::ValuesIn(win
 TEST(AboutWindowTest, HelpTextKeepsItsTwentyFiveLinesAndTheirTrailingSpaces)
 {
     AboutWindow form;
-    const auto* memo = form.findChild<QPlainTextEdit*>("Memo1");
+    const auto* memo = form.findChild<QPlainTextEdit*>(Control::kInformationText);
     ASSERT_NE(memo, nullptr);
     const QStringList lines = memo->toPlainText().split('\n');
 
@@ -177,14 +178,14 @@ TEST(AboutWindowTest, HelpTextKeepsItsTwentyFiveLinesAndTheirTrailingSpaces)
     EXPECT_EQ(lines[13], "меню редактировать -> все линии -> поле Memo  ");
     EXPECT_EQ(lines[21], "и конечные координаты линии).  ");
     EXPECT_EQ(lines.last(), "показать линии.");
-    EXPECT_EQ(form.findChild<QPushButton*>("Button1")->text(), "Ok");
+    EXPECT_EQ(form.findChild<QPushButton*>(Control::kAboutOkButton)->text(), "Ok");
 }
 
 TEST(AuthorWindowTest, NamesTheProgramShowsThePictureAndGivesNoPersonalAddress)
 {
     AuthorWindow form;
-    const QString text = form.findChild<QPlainTextEdit*>("Memo1")->toPlainText();
-    const auto* bitBtn1 = form.findChild<QPushButton*>("BitBtn1");
+    const QString text = form.findChild<QPlainTextEdit*>(Control::kInformationText)->toPlainText();
+    const auto* bitBtn1 = form.findChild<QPushButton*>(Control::kAuthorButton);
     const QString caption = bitBtn1->text();
 
     EXPECT_TRUE(text.contains("wireframe-lab"));

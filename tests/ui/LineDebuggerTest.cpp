@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: wireframe-lab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ControlNames.h"
 #include "MainWindow.h"
 #include "ScriptedDialogs.h"
 #include "WindowTest.h"
@@ -31,13 +32,13 @@ protected:
 
 TEST_F(LineDebuggerTest, ToolbarButtonAndMenuItemToggleThePanel)
 {
-    QWidget* panel = user.Find("Panel1");
+    QWidget* panel = user.Find(Control::kDebugger);
     ASSERT_TRUE(panel->isVisible());
-    user.Choose("N13");
+    user.Choose(Control::kDebuggerItem);
     EXPECT_FALSE(panel->isVisible());
-    user.Choose("N13");
+    user.Choose(Control::kDebuggerItem);
     EXPECT_TRUE(panel->isVisible());
-    user.Click("SpeedButton5");
+    user.Click(Control::kDebuggerButton);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(form->model().currentLine, 0);
 }

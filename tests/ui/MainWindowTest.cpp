@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "MainWindow.h"
+#include "ControlNames.h"
 #include "ReportError.h"
 #include "ScriptedDialogs.h"
 #include "WindowTest.h"
@@ -67,20 +68,26 @@ struct MenuCase {
 TEST_F(MainWindowTest, MenusHoldTheirItemsInOrder)
 {
     const MenuCase menus[] = {
-        {"N1", "Файл", {"N2", "N3", "N4", "N5", "SavePicture", "PrintPicture", "N6", "N7"}},
-        {"N8", "Показать", {"N9", "N10", "CompareWithReference", "SpaceView"}},
-        {"N11", "Редактировать", {"N13", "Bce1"}},
-        {"N14", "Виды", {"N15", "N16", "N17"}},
-        {"N18", "Опции", {"N19", "English1"}},
-        {"N20", "Сведения", {"Guide", "N21", "N22"}},
+        {Control::kFileMenu,
+         "Файл",
+         {Control::kNew, Control::kOpen, Control::kSave, Control::kSaveAs, Control::kSavePicture, Control::kPrint,
+          Control::kFileSeparator, Control::kExit}},
+        {Control::kShowMenu,
+         "Показать",
+         {Control::kShowAllLines, Control::kShowSelectedLine, Control::kCompareWithReference, Control::kModelInSpace}},
+        {Control::kEditMenu, "Редактировать", {Control::kDebuggerItem, Control::kEditorItem}},
+        {Control::kViewsMenu, "Виды", {Control::kOrthogonalView, Control::kIsometricView, Control::kDimetricView}},
+        {Control::kOptionsMenu, "Опции", {Control::kRussian, Control::kEnglish}},
+        {Control::kInfoMenu, "Сведения", {Control::kGuide, Control::kAbout, Control::kAboutAuthor}},
     };
-    auto* bar = user.Find<QMenuBar>("MainMenu1");
+    auto* bar = user.Find<QMenuBar>(Control::kMenuBar);
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(form->menuBar(), bar);
     QStringList barMenus;
     for (const QAction* action : bar->actions())
         barMenus << (action->menu() ? action->menu()->objectName() : QStringLiteral("<not a menu>"));
-    EXPECT_EQ(barMenus, QStringList({"N1", "N8", "N11", "N14", "N18", "N20"}));
+    EXPECT_EQ(barMenus, QStringList({Control::kFileMenu, Control::kShowMenu, Control::kEditMenu, Control::kViewsMenu,
+                                     Control::kOptionsMenu, Control::kInfoMenu}));
 
     for (const MenuCase& c : menus) {
         SCOPED_TRACE(c.name);
@@ -92,7 +99,7 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrder)
             items << action->objectName();
         EXPECT_EQ(items, c.items);
     }
-    EXPECT_TRUE(user.Find<QAction>("N6")->isSeparator());
+    EXPECT_TRUE(user.Find<QAction>(Control::kFileSeparator)->isSeparator());
 }
 
 TEST_F(MainWindowTest, MenuItemCaptionsAndShortcuts)
@@ -103,27 +110,27 @@ TEST_F(MainWindowTest, MenuItemCaptionsAndShortcuts)
         QKeySequence shortcut;
     };
     const Item items[] = {
-        {"N2", "Новый", QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {"N3", "Открыть", QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {"N4", "Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {"N5", "Сохранить как...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-        {"SavePicture", "Сохранить рисунок...", {}},
-        {"PrintPicture", "Печать...", QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {"N7", "Выход", QKeySequence(Qt::ALT | Qt::Key_X)},
-        {"N9", "Все линии", {}},
-        {"N10", "Выбранную линию", {}},
-        {"CompareWithReference", "Сравнить с эталоном...", {}},
-        {"SpaceView", "Модель в пространстве", {}},
-        {"N13", "Отладчик выбранной линии", {}},
-        {"Bce1", "Bce линии", {}},
-        {"N15", "Ортогональные проекции", {}},
-        {"N16", "Изометрические проекции", {}},
-        {"N17", "Диметрические проекции", {}},
-        {"N19", "Русский вариант", {}},
-        {"English1", "English", {}},
-        {"Guide", "Руководство", QKeySequence(Qt::Key_F1)},
-        {"N21", "О программе", {}},
-        {"N22", "Об авторе", {}},
+        {Control::kNew, "Новый", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {Control::kOpen, "Открыть", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {Control::kSave, "Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {Control::kSaveAs, "Сохранить как...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {Control::kSavePicture, "Сохранить рисунок...", {}},
+        {Control::kPrint, "Печать...", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {Control::kExit, "Выход", QKeySequence(Qt::ALT | Qt::Key_X)},
+        {Control::kShowAllLines, "Все линии", {}},
+        {Control::kShowSelectedLine, "Выбранную линию", {}},
+        {Control::kCompareWithReference, "Сравнить с эталоном...", {}},
+        {Control::kModelInSpace, "Модель в пространстве", {}},
+        {Control::kDebuggerItem, "Отладчик выбранной линии", {}},
+        {Control::kEditorItem, "Bce линии", {}},
+        {Control::kOrthogonalView, "Ортогональные проекции", {}},
+        {Control::kIsometricView, "Изометрические проекции", {}},
+        {Control::kDimetricView, "Диметрические проекции", {}},
+        {Control::kRussian, "Русский вариант", {}},
+        {Control::kEnglish, "English", {}},
+        {Control::kGuide, "Руководство", QKeySequence(Qt::Key_F1)},
+        {Control::kAbout, "О программе", {}},
+        {Control::kAboutAuthor, "Об авторе", {}},
     };
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -132,7 +139,7 @@ TEST_F(MainWindowTest, MenuItemCaptionsAndShortcuts)
         auto* action = user.Find<QAction>(item.name);
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->text(), item.caption);
-        EXPECT_EQ(action->isEnabled(), QLatin1String(item.name) != QLatin1String("English1"));
+        EXPECT_EQ(action->isEnabled(), QLatin1String(item.name) != QLatin1String(Control::kEnglish));
         // The first one is the one the menu shows.
         EXPECT_EQ(action->shortcut(), item.shortcut);
         if (item.shortcut.isEmpty())
@@ -144,12 +151,13 @@ TEST_F(MainWindowTest, MenuItemCaptionsAndShortcuts)
         EXPECT_EQ(triggered.count(), 1);
     }
     // Its first word is written in Latin letters.
-    EXPECT_EQ(user.Find<QAction>("Bce1")->text().left(3), QLatin1String("Bce"));
+    EXPECT_EQ(user.Find<QAction>(Control::kEditorItem)->text().left(3), QLatin1String("Bce"));
 }
 
 TEST_F(MainWindowTest, DropDownMenusUseTheWindowFont)
 {
-    for (const char* name : {"N1", "N8", "N11", "N14", "N18", "N20"}) {
+    for (const char* name : {Control::kFileMenu, Control::kShowMenu, Control::kEditMenu, Control::kViewsMenu,
+                             Control::kOptionsMenu, Control::kInfoMenu}) {
         auto* menu = user.Find<QMenu>(name);
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->font(), form->font()) << name;
@@ -165,7 +173,7 @@ TEST(MainWindowFonts, BuildingTheWindowLeavesTheApplicationFontAsItWas)
     MainWindow window(dialogs);
     EXPECT_EQ(QApplication::font(), applicationFont);
     EXPECT_NE(window.font(), applicationFont);
-    auto* list = window.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    auto* list = window.findChild<QComboBox*>(Control::kViewList);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->lineEdit()->font(), window.font());
     EXPECT_EQ(list->view()->font(), window.font());
@@ -176,14 +184,14 @@ TEST_F(MainWindowTest, ControlsCarryTheirLabelsForAScreenReader)
     user.OpenDebugger();
     user.OpenEditor();
     const std::pair<const char*, QString> names[] = {
-        {"CSpinEdit1", "Номер линии"},
-        {"Edit1", "Xn"},
-        {"Edit2", "Xk"},
-        {"Edit3", "Yn"},
-        {"Edit4", "Yk"},
-        {"Edit5", "Zn"},
-        {"Edit6", "Zk"},
-        {"Memo1", "Редактор модели"},
+        {Control::kLineSelector, "Номер линии"},
+        {Control::kXnBox, "Xn"},
+        {Control::kXkBox, "Xk"},
+        {Control::kYnBox, "Yn"},
+        {Control::kYkBox, "Yk"},
+        {Control::kZnBox, "Zn"},
+        {Control::kZkBox, "Zk"},
+        {Control::kEditorText, "Редактор модели"},
     };
     for (const auto& [name, accessible] : names)
         EXPECT_EQ(user.Find(name)->accessibleName(), accessible) << name;
@@ -197,8 +205,10 @@ TEST_F(MainWindowTest, TabRunsFromTheViewListThroughEditorSelectorBoxesAndButton
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     user.ViewList()->setFocus();
 
-    const QStringList expected = {"Memo1", "CSpinEdit1", "Edit1",   "Edit2",   "Edit3",   "Edit4",
-                                  "Edit5", "Edit6",      "BitBtn1", "BitBtn2", "BitBtn5", "ComboBox1"};
+    const QStringList expected = {Control::kEditorText,    Control::kLineSelector,   Control::kXnBox,
+                                  Control::kXkBox,         Control::kYnBox,          Control::kYkBox,
+                                  Control::kZnBox,         Control::kZkBox,          Control::kShowLineButton,
+                                  Control::kShowAllButton, Control::kEraseAllButton, Control::kViewList};
     QStringList visited;
     for (int i = 0; i < expected.size(); ++i) {
         QWidget* focused = QApplication::focusWidget();
@@ -224,21 +234,21 @@ struct ToolCase {
 
 TEST_F(MainWindowTest, ToolbarButtonsSitAtTheirPlacesWithHints)
 {
-    auto* toolbar = user.Find("Panel3");
+    auto* toolbar = user.Find(Control::kToolbar);
     ASSERT_NE(toolbar, nullptr);
     EXPECT_EQ(toolbar->parentWidget(), user.Area());
     EXPECT_EQ(toolbar->geometry(), QRect(0, 0, user.Area()->width(), 33));
     EXPECT_TRUE(toolbar->isVisible());
 
     const ToolCase tools[] = {
-        {"SpeedButton1", {0, 0, 30, 30}, "Новый", true},
-        {"SpeedButton2", {32, 0, 30, 30}, "Открыть", true},
-        {"SpeedButton3", {104, 0, 30, 30}, "Сохранить", true},
-        {"SpeedButton4", {136, 0, 30, 30}, "Показать все линии", true},
-        {"SpeedButton8", {200, 0, 30, 30}, "Редактировать все линии", true},
-        {"SpeedButton5", {232, 0, 30, 30}, "Отладчик выбранной линии", true},
-        {"SpeedButton7", {560, 0, 37, 30}, "Начни с меня!", false},
-        {"SpeedButton6", {600, 0, 30, 30}, "О программе", true},
+        {Control::kNewButton, {0, 0, 30, 30}, "Новый", true},
+        {Control::kOpenButton, {32, 0, 30, 30}, "Открыть", true},
+        {Control::kSaveButton, {104, 0, 30, 30}, "Сохранить", true},
+        {Control::kShowAllLinesButton, {136, 0, 30, 30}, "Показать все линии", true},
+        {Control::kEditorButton, {200, 0, 30, 30}, "Редактировать все линии", true},
+        {Control::kDebuggerButton, {232, 0, 30, 30}, "Отладчик выбранной линии", true},
+        {Control::kDemoButton, {560, 0, 37, 30}, "Начни с меня!", false},
+        {Control::kAboutButton, {600, 0, 30, 30}, "О программе", true},
     };
     for (const ToolCase& c : tools) {
         SCOPED_TRACE(c.name);
@@ -253,7 +263,7 @@ TEST_F(MainWindowTest, ToolbarButtonsSitAtTheirPlacesWithHints)
         }
         EXPECT_TRUE(button->isVisible());
     }
-    auto* demo = user.Find<QToolButton>("SpeedButton7");
+    auto* demo = user.Find<QToolButton>(Control::kDemoButton);
     EXPECT_EQ(demo->text(), QLatin1String("Demo"));
     EXPECT_EQ(demo->cursor().shape(), Qt::PointingHandCursor);
 }
@@ -262,7 +272,7 @@ TEST_F(MainWindowTest, ViewListShowsTheOrthogonalViewAmongThree)
 {
     QComboBox* list = user.ViewList();
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->parentWidget(), user.Find("Panel3"));
+    EXPECT_EQ(list->parentWidget(), user.Find(Control::kToolbar));
     EXPECT_EQ(list->geometry(), QRect(296, 8, 225, 21));
     EXPECT_EQ(list->toolTip(), QStringLiteral("Вид изображения"));
     EXPECT_TRUE(list->isEditable());
@@ -272,17 +282,17 @@ TEST_F(MainWindowTest, ViewListShowsTheOrthogonalViewAmongThree)
     EXPECT_EQ(items, QStringList({"Ортогональные проекции", "Изометрические проекции", "Диметрические проекции"}));
     EXPECT_EQ(list->currentIndex(), 0);
     EXPECT_EQ(list->currentText(), QStringLiteral("Ортогональные проекции"));
-    EXPECT_TRUE(user.Find<QAction>("N15")->isChecked());
+    EXPECT_TRUE(user.Find<QAction>(Control::kOrthogonalView)->isChecked());
 }
 
 TEST_F(MainWindowTest, StatusBarNamesNoFileYet)
 {
-    auto* bar = user.Find<QStatusBar>("StatusBar1");
+    auto* bar = user.Find<QStatusBar>(Control::kStatusBar);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(form->statusBar(), bar);
     EXPECT_EQ(bar->height(), 19);
     EXPECT_EQ(bar->toolTip(), QStringLiteral("имя файла"));
-    auto* text = user.Find<QLabel>("StatusBar1Text");
+    auto* text = user.Find<QLabel>(Control::kStatusFileName);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->parentWidget(), bar);
     EXPECT_EQ(text->text(), QStringLiteral("имя файла:"));
@@ -303,35 +313,39 @@ struct ControlCase {
 TEST_F(MainWindowTest, PanelsAndHiddenControlsAreLaidOutAsGiven)
 {
     const ControlCase controls[] = {
-        {"Panel1", "DrawingArea", {}, {1, 216}, QSize(184, 193)},
-        {"Label8", "Panel1", "Номер линии (N):", {32, 8}, {}},
-        {"CSpinEdit1", "Panel1", "0", {136, 8}, QSize(41, 22)},
-        {"Label1", "Panel1", "Начальные и конечные", {8, 16}, {}},
-        {"Label9", "Panel1", "координаты (от 0 до 100 у.е.)", {8, 32}, {}},
-        {"Label2", "Panel1", "Xn", {16, 56}, {}},
-        {"Edit1", "Panel1", "0", {32, 48}, QSize(41, 21)},
-        {"Label3", "Panel1", "Xk", {96, 56}, {}},
-        {"Edit2", "Panel1", "0", {112, 48}, QSize(41, 21)},
-        {"Label4", "Panel1", "Yn", {16, 80}, {}},
-        {"Edit3", "Panel1", "0", {32, 72}, QSize(41, 21)},
-        {"Label5", "Panel1", "Yk", {96, 80}, {}},
-        {"Edit4", "Panel1", "0", {112, 72}, QSize(41, 21)},
-        {"Label6", "Panel1", "Zn", {16, 104}, {}},
-        {"Edit5", "Panel1", "0", {32, 96}, QSize(41, 21)},
-        {"Label7", "Panel1", "Zk", {96, 104}, {}},
-        {"Edit6", "Panel1", "0", {112, 96}, QSize(41, 21)},
-        {"BitBtn1", "Panel1", "Показать линию", {32, 120}, QSize(121, 25)},
-        {"BitBtn2", "Panel1", "Показать все", {32, 144}, QSize(121, 25)},
-        {"BitBtn5", "Panel1", "Стереть все", {32, 168}, QSize(121, 25)},
-        {"Panel2", "DrawingArea", {}, {0, 32}, QSize(185, 185)},
-        {"Label12", "Panel2", "N  Xn  Yn  Zn  Xk  Yk  Zk", {16, 8}, {}},
-        {"Memo1", "Panel2", "", {16, 24}, QSize(161, 153)},
-        {"BitBtn3", "DrawingArea", "BitBtn3 Загрузить коор динаты из файла ", {200, 272}, QSize(257, 25)},
-        {"Label13", "DrawingArea", "noname.txt", {288, 376}, {}},
-        {"Label10", "DrawingArea", "Имя файла:", {208, 376}, {}},
-        {"Label11", "DrawingArea", "Тип изображения 0", {424, 56}, {}},
-        {"Label14", "DrawingArea", "Label14", {424, 336}, {}},
-        {"Label15", "DrawingArea", "Label15Число вводенных чисел в строке", {200, 336}, {}},
+        {Control::kDebugger, Control::kDrawingArea, {}, {1, 216}, QSize(184, 193)},
+        {Control::kLineNumberLabel, Control::kDebugger, "Номер линии (N):", {32, 8}, {}},
+        {Control::kLineSelector, Control::kDebugger, "0", {136, 8}, QSize(41, 22)},
+        {Control::kCoordinatesLabel, Control::kDebugger, "Начальные и конечные", {8, 16}, {}},
+        {Control::kCoordinatesRangeLabel, Control::kDebugger, "координаты (от 0 до 100 у.е.)", {8, 32}, {}},
+        {Control::kXnLabel, Control::kDebugger, "Xn", {16, 56}, {}},
+        {Control::kXnBox, Control::kDebugger, "0", {32, 48}, QSize(41, 21)},
+        {Control::kXkLabel, Control::kDebugger, "Xk", {96, 56}, {}},
+        {Control::kXkBox, Control::kDebugger, "0", {112, 48}, QSize(41, 21)},
+        {Control::kYnLabel, Control::kDebugger, "Yn", {16, 80}, {}},
+        {Control::kYnBox, Control::kDebugger, "0", {32, 72}, QSize(41, 21)},
+        {Control::kYkLabel, Control::kDebugger, "Yk", {96, 80}, {}},
+        {Control::kYkBox, Control::kDebugger, "0", {112, 72}, QSize(41, 21)},
+        {Control::kZnLabel, Control::kDebugger, "Zn", {16, 104}, {}},
+        {Control::kZnBox, Control::kDebugger, "0", {32, 96}, QSize(41, 21)},
+        {Control::kZkLabel, Control::kDebugger, "Zk", {96, 104}, {}},
+        {Control::kZkBox, Control::kDebugger, "0", {112, 96}, QSize(41, 21)},
+        {Control::kShowLineButton, Control::kDebugger, "Показать линию", {32, 120}, QSize(121, 25)},
+        {Control::kShowAllButton, Control::kDebugger, "Показать все", {32, 144}, QSize(121, 25)},
+        {Control::kEraseAllButton, Control::kDebugger, "Стереть все", {32, 168}, QSize(121, 25)},
+        {Control::kEditor, Control::kDrawingArea, {}, {0, 32}, QSize(185, 185)},
+        {Control::kEditorHeader, Control::kEditor, "N  Xn  Yn  Zn  Xk  Yk  Zk", {16, 8}, {}},
+        {Control::kEditorText, Control::kEditor, "", {16, 24}, QSize(161, 153)},
+        {Control::kLoadButton,
+         Control::kDrawingArea,
+         "BitBtn3 Загрузить коор динаты из файла ",
+         {200, 272},
+         QSize(257, 25)},
+        {Control::kFileNameLabel, Control::kDrawingArea, "noname.txt", {288, 376}, {}},
+        {Control::kFileNameCaption, Control::kDrawingArea, "Имя файла:", {208, 376}, {}},
+        {Control::kViewKindLabel, Control::kDrawingArea, "Тип изображения 0", {424, 56}, {}},
+        {Control::kScanResultLabel, Control::kDrawingArea, Control::kScanResultLabel, {424, 336}, {}},
+        {Control::kScanResultCaption, Control::kDrawingArea, "Label15Число вводенных чисел в строке", {200, 336}, {}},
     };
     // The panels are built when first shown.
     user.OpenDebugger();
@@ -352,8 +366,8 @@ TEST_F(MainWindowTest, PanelsAndHiddenControlsAreLaidOutAsGiven)
     }
 
     // The demonstration text, made for the demo.
-    user.Click("SpeedButton7");
-    auto* memo2 = user.Find<QPlainTextEdit>("Memo2");
+    user.Click(Control::kDemoButton);
+    auto* memo2 = user.Find<QPlainTextEdit>(Control::kDemoText);
     ASSERT_NE(memo2, nullptr);
     EXPECT_FALSE(memo2->isVisible());
     EXPECT_EQ(memo2->geometry(), QRect(232, 136, 281, 129));
@@ -362,13 +376,14 @@ TEST_F(MainWindowTest, PanelsAndHiddenControlsAreLaidOutAsGiven)
 
 TEST_F(MainWindowTest, StartsWithPanelsHiddenAndNothingDrawn)
 {
-    for (const char* name : {"BitBtn3", "Label13", "Label10", "Label11", "Label14", "Label15"}) {
+    for (const char* name : {Control::kLoadButton, Control::kFileNameLabel, Control::kFileNameCaption,
+                             Control::kViewKindLabel, Control::kScanResultLabel, Control::kScanResultCaption}) {
         SCOPED_TRACE(name);
         ASSERT_NE(user.Find(name), nullptr);
         EXPECT_FALSE(user.Find(name)->isVisible());
     }
     // Built when first needed, which spares the start-up their widgets.
-    for (const char* name : {"Panel1", "Panel2", "Memo2"})
+    for (const char* name : {Control::kDebugger, Control::kEditor, Control::kDemoText})
         EXPECT_EQ(form->findChild<QWidget*>(name), nullptr) << name;
 
     const QImage& picture = user.Picture();

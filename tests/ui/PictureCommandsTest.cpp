@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: wireframe-lab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ControlNames.h"
 #include "MainWindow.h"
 #include "ScriptedDialogs.h"
 #include "WindowTest.h"
@@ -128,7 +129,7 @@ protected:
 TEST_F(PictureCommandsTest, ShowAllDrawsTitleAxesAndEveryLineInRed)
 {
     ASSERT_NO_FATAL_FAILURE(EnterTwoLines());
-    user.Click("BitBtn2");
+    user.Click(Control::kShowAllButton);
 
     ExpectView(kViewLooks[0]);
     // Line 5 in the plan, front and side view; one pixel wide.
@@ -185,8 +186,10 @@ TEST_P(ShowSelectedLineTest, DrawsTheSelectedLineGreenAndThreeWideInAllThreeView
 }
 
 INSTANTIATE_TEST_SUITE_P(ButtonAndMenu, ShowSelectedLineTest,
-                         ::testing::Values(ShowLineWay{"BitBtn1", [](WindowUser& u) { u.Click("BitBtn1"); }},
-                                           ShowLineWay{"N10", [](WindowUser& u) { u.Choose("N10"); }}),
+                         ::testing::Values(ShowLineWay{Control::kShowLineButton,
+                                                       [](WindowUser& u) { u.Click(Control::kShowLineButton); }},
+                                           ShowLineWay{Control::kShowSelectedLine,
+                                                       [](WindowUser& u) { u.Choose(Control::kShowSelectedLine); }}),
                          [](const auto& param) { return std::string(param.param.label); });
 
 TEST_F(PictureCommandsTest, EraseAllLeavesZeroLinesAndOnlyTitleAndAxes)
@@ -195,10 +198,10 @@ TEST_F(PictureCommandsTest, EraseAllLeavesZeroLinesAndOnlyTitleAndAxes)
     WindowUser::Type(user.Editor(), "0 1 2 3 4 5 6");
     ASSERT_NO_FATAL_FAILURE(EnterTwoLines());
     user.EnterLine(7, {1, 2, 3, 4, 5, 6});
-    user.Click("BitBtn1");
+    user.Click(Control::kShowLineButton);
     ASSERT_EQ(form->model().currentLine, 7);
 
-    user.Click("BitBtn5");
+    user.Click(Control::kEraseAllButton);
 
     for (int i = 0; i < WireframeModel::kCapacity; ++i)
         EXPECT_EQ(form->model().Line(i), ModelLine{}) << "line " << i;
@@ -245,12 +248,12 @@ TEST_P(ViewListChoiceTest, ChoosingTheIsometricItemDrawsItAndReportsIt)
     GetParam().choose(user);
 
     EXPECT_EQ(form->model().viewKind, 1);
-    EXPECT_EQ(user.Find<QLabel>("Label11")->text(), QStringLiteral("Тип изображения: 1"));
+    EXPECT_EQ(user.Find<QLabel>(Control::kViewKindLabel)->text(), QStringLiteral("Тип изображения: 1"));
     EXPECT_EQ(user.ViewList()->currentIndex(), 1);
     EXPECT_EQ(user.ViewList()->currentText(), kViewCaptions[1]);
-    EXPECT_FALSE(user.Find<QAction>("N15")->isChecked());
-    EXPECT_TRUE(user.Find<QAction>("N16")->isChecked());
-    EXPECT_FALSE(user.Find<QAction>("N17")->isChecked());
+    EXPECT_FALSE(user.Find<QAction>(Control::kOrthogonalView)->isChecked());
+    EXPECT_TRUE(user.Find<QAction>(Control::kIsometricView)->isChecked());
+    EXPECT_FALSE(user.Find<QAction>(Control::kDimetricView)->isChecked());
     ExpectView(kViewLooks[1]);
     EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -276,7 +279,7 @@ class ViewListTextTest : public PictureCommandsTest, public ::testing::WithParam
 TEST_P(ViewListTextTest, TextNamingNoItemSelectsNoneAndDrawsNothing)
 {
     ASSERT_NO_FATAL_FAILURE(EnterTwoLines());
-    user.Click("BitBtn2");
+    user.Click(Control::kShowAllButton);
     ASSERT_GT(Drawn(), 0);
     const QString typed = QString::fromUtf8(GetParam());
     QLineEdit* edit = user.ViewList()->lineEdit();
@@ -284,10 +287,10 @@ TEST_P(ViewListTextTest, TextNamingNoItemSelectsNoneAndDrawsNothing)
     WindowUser::Retype(edit, typed);
 
     EXPECT_EQ(form->model().viewKind, -1);
-    EXPECT_EQ(user.Find<QLabel>("Label11")->text(), QStringLiteral("Тип изображения: -1"));
+    EXPECT_EQ(user.Find<QLabel>(Control::kViewKindLabel)->text(), QStringLiteral("Тип изображения: -1"));
     EXPECT_EQ(user.ViewList()->currentIndex(), -1);
     EXPECT_EQ(edit->text(), typed);
-    for (const char* item : {"N15", "N16", "N17"})
+    for (const char* item : {Control::kOrthogonalView, Control::kIsometricView, Control::kDimetricView})
         EXPECT_FALSE(user.Find<QAction>(item)->isChecked()) << item;
     EXPECT_EQ(Drawn(), 0);
 
@@ -295,8 +298,8 @@ TEST_P(ViewListTextTest, TextNamingNoItemSelectsNoneAndDrawsNothing)
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(user.ViewList()->count(), 3);
     EXPECT_EQ(edit->text(), typed);
-    user.Click("BitBtn2");
-    user.Click("BitBtn1");
+    user.Click(Control::kShowAllButton);
+    user.Click(Control::kShowLineButton);
     EXPECT_EQ(form->model().viewKind, -1);
     EXPECT_EQ(Drawn(), 0);
     EXPECT_TRUE(dialogs.messages.empty());
@@ -329,18 +332,19 @@ TEST_P(ViewMenuTest, SelectsTheListItemAndDrawsWithoutTouchingLabel11)
     EXPECT_EQ(form->model().viewKind, view.kind);
     EXPECT_EQ(user.ViewList()->currentIndex(), view.kind);
     EXPECT_EQ(user.ViewList()->currentText(), kViewCaptions[view.kind]);
-    for (const char* item : {"N15", "N16", "N17"})
+    for (const char* item : {Control::kOrthogonalView, Control::kIsometricView, Control::kDimetricView})
         EXPECT_EQ(user.Find<QAction>(item)->isChecked(), QLatin1String(item) == QLatin1String(view.item)) << item;
-    EXPECT_EQ(user.Find<QLabel>("Label11")->text(), QStringLiteral("Тип изображения 0"));
+    EXPECT_EQ(user.Find<QLabel>(Control::kViewKindLabel)->text(), QStringLiteral("Тип изображения 0"));
     ExpectView(kViewLooks[view.kind]);
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, ViewMenuTest,
-                         ::testing::Values(MenuView{"N16", nullptr, 1}, MenuView{"N17", nullptr, 2},
-                                           MenuView{"N15", "N17", 0},
+                         ::testing::Values(MenuView{Control::kIsometricView, nullptr, 1},
+                                           MenuView{Control::kDimetricView, nullptr, 2},
+                                           MenuView{Control::kOrthogonalView, Control::kDimetricView, 0},
                                            // Chosen again: the group would take the mark away.
-                                           MenuView{"N16", "N16", 1}),
+                                           MenuView{Control::kIsometricView, Control::kIsometricView, 1}),
                          [](const auto& param) {
                              std::string name = param.param.item;
                              if (param.param.before)
@@ -364,7 +368,7 @@ class WindowChangeTest : public PictureCommandsTest, public ::testing::WithParam
 TEST_P(WindowChangeTest, KeepsThePicture)
 {
     ASSERT_NO_FATAL_FAILURE(EnterTwoLines());
-    user.Click("BitBtn1");
+    user.Click(Control::kShowLineButton);
     // What the screen shows right of the panels and below the toolbar.
     const QRect shown(190, 40, 450, 280);
     const QImage before = user.Area()->grab(shown).toImage().convertToFormat(QImage::Format_RGB32);
@@ -395,10 +399,10 @@ INSTANTIATE_TEST_SUITE_P(Changes, WindowChangeTest,
 TEST_F(PictureCommandsTest, ChosenViewStaysForLaterPictures)
 {
     ASSERT_NO_FATAL_FAILURE(EnterTwoLines());
-    user.Choose("N17");
-    user.Click("BitBtn2");
+    user.Choose(Control::kDimetricView);
+    user.Click(Control::kShowAllButton);
     ExpectView(kViewLooks[2]);
-    user.Click("BitBtn5");
+    user.Click(Control::kEraseAllButton);
     ExpectView(kViewLooks[2]);
     EXPECT_EQ(form->model().viewKind, 2);
 }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: wireframe-lab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ControlNames.h"
 #include "WindowTest.h"
 
 #include "ComparisonPicture.h"
@@ -32,7 +33,7 @@ const QByteArray kModel = " 0 40 10  0  0 10  0\r\n 1  0 10  0 20 40  0\r\n 2 20
                           " 3 40 10  0 20 20 40\r\n 4  0 10  0 20 20 40\r\n 5 20 40  0 20 20 40\r\n"
                           " 6 -900 700 -500 800 -600 900\r\n";
 
-const char* const kViewItems[] = {"N15", "N16", "N17"};
+const char* const kViewItems[] = {Control::kOrthogonalView, Control::kIsometricView, Control::kDimetricView};
 
 // Every line of an SVG file as "COLOUR X0,Y0 X1,Y1", with the stroke colour of
 // the group it is in, sorted.
@@ -75,14 +76,14 @@ protected:
     void ShowAllLines(int view = 0)
     {
         user.Choose(kViewItems[view]);
-        user.Choose("N9");
+        user.Choose(Control::kShowAllLines);
         ASSERT_TRUE(dialogs.messages.empty());
     }
 
     void SavePicture(const QString& path)
     {
         dialogs.fileAnswers.push_back(path);
-        user.Choose("SavePicture");
+        user.Choose(Control::kSavePicture);
     }
 
     // The model against a reference of its first six lines: line 6 is extra,
@@ -92,7 +93,7 @@ protected:
         const QString reference = Path(u"teacher.txt"_s);
         WriteBytes(reference, kModel.left(kModel.indexOf(" 6 ")));
         dialogs.fileAnswers.push_back(reference);
-        user.Choose("CompareWithReference");
+        user.Choose(Control::kCompareWithReference);
         ASSERT_EQ(dialogs.messages.size(), 1u);
         ASSERT_EQ(dialogs.messages[0].text, u"Совпадает линий: 6. Не хватает: 0. Лишних: 1."_s);
         dialogs.messages.clear();
@@ -121,7 +122,7 @@ protected:
 
 TEST_F(PictureOutputTest, SaveAsksForAPngSvgOrPdfNamedAfterTheModel)
 {
-    user.Choose("SavePicture");
+    user.Choose(Control::kSavePicture);
 
     ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
     const FileDialogOptions& asked = dialogs.fileDialogs[0];
@@ -283,7 +284,7 @@ TEST_F(PictureOutputTest, PrintingPrintsThePageOfThePdf)
     const QString printed = Path(u"printed.pdf"_s);
     dialogs.printAnswers.push_back(printed);
 
-    user.Choose("PrintPicture");
+    user.Choose(Control::kPrint);
 
     EXPECT_TRUE(dialogs.messages.empty());
     ASSERT_EQ(dialogs.printDialogs.size(), 1u);
@@ -300,7 +301,7 @@ TEST_F(PictureOutputTest, PrintingPrintsThePageOfThePdf)
 TEST_F(PictureOutputTest, CancelledPrintingPrintsNothing)
 {
     ASSERT_NO_FATAL_FAILURE(ShowAllLines());
-    user.Choose("PrintPicture");
+    user.Choose(Control::kPrint);
     EXPECT_EQ(dialogs.printDialogs.size(), 1u);
     EXPECT_TRUE(Written().isEmpty());
     EXPECT_TRUE(dialogs.messages.empty());
@@ -335,7 +336,7 @@ TEST_F(PictureOutputTest, PrintingToAFileThatCannotBeWrittenIsReported)
     const QString unreachable = Path(u"no such folder/printed.pdf"_s);
     dialogs.printAnswers.push_back(unreachable);
 
-    user.Choose("PrintPicture");
+    user.Choose(Control::kPrint);
 
     ExpectOnlyMessage(kApplicationTitle, u"Не удалось записать файл "_s + unreachable + u": нет такой папки."_s,
                       MessageIcon::Error);
@@ -344,7 +345,7 @@ TEST_F(PictureOutputTest, PrintingToAFileThatCannotBeWrittenIsReported)
 
 TEST_F(PictureOutputTest, TheDialogSaysWhatItIsFor)
 {
-    user.Choose("SavePicture");
+    user.Choose(Control::kSavePicture);
     ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
     EXPECT_EQ(dialogs.fileDialogs[0].title, u"Сохранить рисунок"_s);
 }
@@ -455,7 +456,7 @@ TEST_F(PictureOutputTest, PrintingToAFileOnAFullDiskKeepsTheEarlierFileAndSaysWh
     ASSERT_TRUE(disk.Fill());
     dialogs.printAnswers.push_back(printed);
 
-    user.Choose("PrintPicture");
+    user.Choose(Control::kPrint);
 
     ExpectOnlyMessage(kApplicationTitle, u"Не удалось записать файл "_s + printed + u": нет места на устройстве."_s,
                       MessageIcon::Error);
@@ -472,7 +473,7 @@ TEST_F(PictureOutputTest, PrintingToAFileBeyondTheFileSizeLimitKeepsTheEarlierFi
     {
         const FileSizeLimit limit(1024);
         ASSERT_TRUE(limit.IsSet());
-        user.Choose("PrintPicture");
+        user.Choose(Control::kPrint);
     }
     ExpectOnlyMessage(kApplicationTitle,
                       u"Не удалось записать файл "_s + printed + u": превышен допустимый размер файла."_s,
@@ -491,8 +492,8 @@ TEST_F(PictureOutputTest, PrintingAndSavingProposeAFileBesideTheModelByItsFullPa
         const QString stem = Path(QFileInfo(QString::fromStdString(name)).completeBaseName());
         dialogs.printProposals.clear();
         dialogs.fileDialogs.clear();
-        user.Choose("PrintPicture");
-        user.Choose("SavePicture");
+        user.Choose(Control::kPrint);
+        user.Choose(Control::kSavePicture);
         ASSERT_EQ(dialogs.printProposals.size(), 1u);
         EXPECT_EQ(dialogs.printProposals[0], stem + u".pdf"_s);
         ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
@@ -510,7 +511,7 @@ TEST_F(PictureOutputTest, APrintThatCannotStartIsReported)
         printer.setPrinterName(u"Kabinet 214"_s);
     };
 
-    user.Choose("PrintPicture");
+    user.Choose(Control::kPrint);
 
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].text.startsWith(u"Не удалось напечатать"_s))
@@ -530,7 +531,7 @@ TEST_F(PictureOutputTest, APortraitPageKeepsTheTrueScaleAndTheTitle)
     dialogs.printAnswers.push_back(printed);
     dialogs.choosePrinter = [](QPrinter& printer) { printer.setPageOrientation(QPageLayout::Portrait); };
 
-    user.Choose("PrintPicture");
+    user.Choose(Control::kPrint);
 
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(PdfTools::Info(printed, u"Page size"_s), u"595 x 842 pts (A4)"_s);
@@ -582,7 +583,7 @@ TEST(PictureDialogTest, TheRealDialogSaysWhatItIsForAndTheChosenFilterGivesTheFo
         WindowUser user(form);
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        user.Choose("N9");
+        user.Choose(Control::kShowAllLines);
 
         QString title;
         QStringList filters;
@@ -600,7 +601,7 @@ TEST(PictureDialogTest, TheRealDialogSaysWhatItIsForAndTheChosenFilterGivesTheFo
             name->setText(u"bare"_s);
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         });
-        user.Choose("SavePicture");
+        user.Choose(Control::kSavePicture);
 
         EXPECT_EQ(title, u"Сохранить рисунок"_s);
         EXPECT_EQ(filters,

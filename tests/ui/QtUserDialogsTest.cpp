@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "QtUserDialogs.h"
+#include "ControlNames.h"
 
 #include "Fifo.h"
 #include "FileBytes.h"
@@ -248,7 +249,7 @@ TEST(QtUserDialogs, PrintDialogSetsUpThePrinterOrIsCancelled)
             QMetaObject::invokeMethod(dialog, accept ? "accept" : "reject", Qt::QueuedConnection);
         });
         EXPECT_EQ(dialogs.SetUpPrinter(nullptr, printer, {}), accept);
-        EXPECT_EQ(name, u"PrintDialog1"_s);
+        EXPECT_EQ(name, Control::kPrintDialog);
         EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: wireframe-lab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ControlNames.h"
 #include "WindowTest.h"
 #include "XKeyboard.h"
 
@@ -53,7 +54,7 @@ TEST_P(ExitKeyTest, AltOnTheKeyOfXEndsTheProgram)
     const ExitKey& c = GetParam();
     ASSERT_TRUE(XKeyboard::SetLayouts(c.layouts));
     ASSERT_TRUE(XKeyboard::LockGroup(c.group));
-    QSignalSpy exits(user.Find<QAction>("N7"), &QAction::triggered);
+    QSignalSpy exits(user.Find<QAction>(Control::kExit), &QAction::triggered);
 
     // The neighbouring key does nothing.
     ASSERT_TRUE(XKeyboard::Press(c.group == 0 && c.layouts.startsWith(u"us"_s) ? u"alt+c"_s : u"alt+Cyrillic_es"_s));
@@ -96,7 +97,7 @@ TEST_F(RealKeysTest, F1OpensTheGuide)
     ASSERT_TRUE(XKeyboard::Press(u"F1"_s));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            const auto* guide = form->findChild<QWidget*>(u"GuideWindow"_s);
+            const auto* guide = form->findChild<QWidget*>(Control::kGuideWindow);
             return guide && guide->isVisible();
         },
         3000));

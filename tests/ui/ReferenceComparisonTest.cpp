@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: wireframe-lab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ControlNames.h"
 #include "WindowTest.h"
 
 #include "ComparisonPicture.h"
@@ -64,14 +65,14 @@ TEST_P(ReferenceComparisonTest, MarksEachLineAndCountsThemWithoutTouchingTheMode
     WriteBytes(student, c.student);
     WriteBytes(reference, c.reference);
     dialogs.fileAnswers.push_back(student);
-    user.Choose("N3");
-    user.Choose("N9");
+    user.Choose(Control::kOpen);
+    user.Choose(Control::kShowAllLines);
     const QString editorText = user.Editor()->toPlainText();
     const WireframeModel model = form->model();
     dialogs.messages.clear();
 
     dialogs.fileAnswers.push_back(reference);
-    user.Choose("CompareWithReference");
+    user.Choose(Control::kCompareWithReference);
 
     ExpectOnlyMessage(kApplicationTitle, c.counts, MessageIcon::Information);
     // The same filters as "Открыть".
@@ -92,7 +93,7 @@ TEST_P(ReferenceComparisonTest, MarksEachLineAndCountsThemWithoutTouchingTheMode
     const QImage compared = user.Picture();
     QTest::qWait(10);
     EXPECT_EQ(user.Picture(), compared);
-    user.Click("SpeedButton4");
+    user.Click(Control::kShowAllLinesButton);
     EXPECT_EQ(user.CountPixels(Rgb(kExtraLineColor)), 0);
 }
 
@@ -146,14 +147,14 @@ TEST_P(ReferenceProblemCaseTest, IsReportedAndComparesNothing)
 {
     const ReferenceProblem& c = GetParam();
     WriteBytes(Path(u"noname.txt"_s), Segment(0, 10) + Segment(1, 20));
-    user.Choose("N9");
+    user.Choose(Control::kShowAllLines);
     const QImage before = user.Picture();
     dialogs.messages.clear();
     const QString reference = Path(u"teacher.txt"_s);
     c.make(reference);
     dialogs.fileAnswers.push_back(reference);
 
-    user.Choose("CompareWithReference");
+    user.Choose(Control::kCompareWithReference);
 
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, QString(c.text).replace(u"PATH"_s, reference));
@@ -206,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ReferenceProblemTest, TheDialogSaysWhatItIsFor)
 {
-    user.Choose("CompareWithReference");
+    user.Choose(Control::kCompareWithReference);
     ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
     EXPECT_EQ(dialogs.fileDialogs[0].title, u"Выберите эталон"_s);
 }
@@ -236,9 +237,9 @@ TEST_F(ComparisonLegendTest, StaysInTheVisibleCornerAsTheWindowChangesSize)
     const QString reference = Path(u"teacher.txt"_s);
     WriteBytes(Path(u"noname.txt"_s), Segment(0, 10) + Segment(1, 50));
     WriteBytes(reference, Segment(0, 10) + Segment(1, 40));
-    user.Choose("N9");
+    user.Choose(Control::kShowAllLines);
     dialogs.fileAnswers.push_back(reference);
-    user.Choose("CompareWithReference");
+    user.Choose(Control::kCompareWithReference);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     ASSERT_NO_FATAL_FAILURE(ExpectLegendInTheCorner());
     const QImage atStart = user.Picture();
@@ -261,7 +262,7 @@ TEST_F(ComparisonLegendTest, StaysInTheVisibleCornerAsTheWindowChangesSize)
 TEST_F(ReferenceProblemTest, CancelDoesNothing)
 {
     const QImage before = user.Picture();
-    user.Choose("CompareWithReference");
+    user.Choose(Control::kCompareWithReference);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(user.Picture(), before);
 }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: wireframe-lab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ControlNames.h"
 #include "WindowTest.h"
 
 #include <QDockWidget>
@@ -20,11 +21,11 @@ protected:
     {
         WriteBytes(Path(u"a.txt"_s), bytes);
         dialogs.fileAnswers.push_back(Path(u"a.txt"_s));
-        user.Choose("N3");
+        user.Choose(Control::kOpen);
     }
 
-    QDockWidget* Panel() const { return form->findChild<QDockWidget*>(u"RemarksDock"_s); }
-    QListWidget* List() const { return form->findChild<QListWidget*>(u"Remarks"_s); }
+    QDockWidget* Panel() const { return form->findChild<QDockWidget*>(Control::kRemarksPanel); }
+    QListWidget* List() const { return form->findChild<QListWidget*>(Control::kRemarksList); }
     QStringList Shown() const
     {
         QStringList rows;
@@ -54,14 +55,14 @@ TEST_F(RemarksTest, AClickSelectsTheRemarksTextInTheEditor)
 {
     Open(kShortAndLong);
     ASSERT_EQ(Shown().size(), 2);
-    ASSERT_FALSE(user.Shown("Panel2"));
+    ASSERT_FALSE(user.Shown(Control::kEditor));
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
 
     QListWidget* list = List();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
 
-    EXPECT_TRUE(user.Shown("Panel2"));
+    EXPECT_TRUE(user.Shown(Control::kEditor));
     EXPECT_EQ(user.Editor()->textCursor().selectedText(), u" 2 20 40  0 40 10  0 7"_s.trimmed());
     EXPECT_TRUE(user.Editor()->hasFocus());
 }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: wireframe-lab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ControlNames.h"
 #include "MainWindow.h"
 #include "QtUserDialogs.h"
 #include "SpaceWindow.h"
@@ -55,8 +56,8 @@ protected:
 
     void Open()
     {
-        user.Choose("SpaceView");
-        space = user.Find<SpaceWindow>("SpaceWindow");
+        user.Choose(Control::kModelInSpace);
+        space = user.Find<SpaceWindow>(Control::kSpaceWindow);
         ASSERT_NE(space, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(space));
         Settle();
@@ -126,7 +127,7 @@ TEST_F(SpaceWindowPlacementTest, ReopensWhereTheStudentLeftItAtTheirSize)
     space->close();
     Settle();
     ASSERT_FALSE(space->isVisible());
-    user.Choose("SpaceView");
+    user.Choose(Control::kModelInSpace);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(space));
     Settle();
     EXPECT_EQ(space->frameGeometry(), left) << Text(space->frameGeometry()) << " instead of " << Text(left);

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: wireframe-lab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ControlNames.h"
 #include "WindowTest.h"
 
 #include "DrawingAreaLook.h"
@@ -59,7 +60,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(WindowTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(user.ShowWindow());
         ASSERT_TRUE(QFile::copy(QStringLiteral(WIREFRAME_DEMO_FILE), Path(u"demo1.txt"_s)));
-        user.Click("SpeedButton7");
+        user.Click(Control::kDemoButton);
         ASSERT_EQ(form->model().Line(5), (ModelLine{20, 40, 0, 20, 20, 40}));
     }
 
@@ -67,11 +68,11 @@ protected:
     // and it opens smaller; the pixels below are for its usual size.
     void Open(bool usualSize = true)
     {
-        user.Choose("SpaceView");
-        window = user.Find<SpaceWindow>("SpaceWindow");
+        user.Choose(Control::kModelInSpace);
+        window = user.Find<SpaceWindow>(Control::kSpaceWindow);
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        view = window->findChild<SpaceView*>("SpacePicture");
+        view = window->findChild<SpaceView*>(Control::kSpacePicture);
         ASSERT_NE(view, nullptr);
         if (usualSize)
             window->resize(SpaceWindow::kStartSize);
@@ -147,7 +148,7 @@ TEST_F(SpaceWindowTest, OpensOneResizableWindowOfItsOwnThatComesBack)
 
     window->showMinimized();
     ASSERT_TRUE(window->isMinimized());
-    user.Choose("SpaceView");
+    user.Choose(Control::kModelInSpace);
     EXPECT_FALSE(window->isMinimized());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(form->findChildren<SpaceWindow*>().size(), 1);
@@ -164,10 +165,10 @@ TEST_F(SpaceWindowTest, ButtonsTakeASecondRowWhereTheWindowIsNarrow)
 {
     ASSERT_NO_FATAL_FAILURE(Open());
     EXPECT_LE(window->minimumWidth(), 360);
-    const auto* isometric = window->findChild<QAbstractButton*>("Isometric");
-    const auto* left = window->findChild<QAbstractButton*>("Left");
-    const auto* fit = window->findChild<QAbstractButton*>("Fit");
-    const auto* stereo = window->findChild<QAbstractButton*>("Stereo");
+    const auto* isometric = window->findChild<QAbstractButton*>(Control::kIsometricDirection);
+    const auto* left = window->findChild<QAbstractButton*>(Control::kLeftDirection);
+    const auto* fit = window->findChild<QAbstractButton*>(Control::kFitButton);
+    const auto* stereo = window->findChild<QAbstractButton*>(Control::kStereoBox);
     ASSERT_NE(fit, nullptr);
     EXPECT_EQ(fit->text(), u"Вписать"_s);
     const auto place = [this](const QWidget* w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
@@ -201,7 +202,7 @@ TEST_F(SpaceWindowTest, ReopensWhereItWasLeftAtItsSize)
     QTest::keyClick(view, Qt::Key_Escape);
     ASSERT_FALSE(window->isVisible());
 
-    user.Choose("SpaceView");
+    user.Choose(Control::kModelInSpace);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     EXPECT_EQ(window->geometry(), left) << Text(window->geometry());
 }
@@ -285,11 +286,11 @@ class AxonometricButtonTest : public SpaceWindowTest, public ::testing::WithPara
 TEST_P(AxonometricButtonTest, DrawsTheMainWindowsLinesAboutTheCentre)
 {
     user.Choose(GetParam().viewItem);
-    user.Click("BitBtn1");
+    user.Click(Control::kShowLineButton);
     ASSERT_NO_FATAL_FAILURE(Open());
-    Press("Front");
+    Press(Control::kFrontDirection);
     Drag(view, {100, 100}, 2, {10, 5});
-    Press("Fit");
+    Press(Control::kFitButton);
     Wheel(240, {70, 300});
     QTest::mousePress(view, Qt::RightButton, {}, {50, 50});
     QTest::mouseMove(view, {90, 77});
@@ -321,7 +322,8 @@ TEST_P(AxonometricButtonTest, DrawsTheMainWindowsLinesAboutTheCentre)
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, AxonometricButtonTest,
-                         ::testing::Values(AxonometricCase{"Isometric", "N16"}, AxonometricCase{"Dimetric", "N17"}),
+                         ::testing::Values(AxonometricCase{Control::kIsometricDirection, Control::kIsometricView},
+                                           AxonometricCase{Control::kDimetricDirection, Control::kDimetricView}),
                          [](const auto& param) { return std::string(param.param.button); });
 
 struct TurnWay {
@@ -342,9 +344,9 @@ class QuarterTurnTest : public SpaceWindowTest, public ::testing::WithParamInter
 TEST_P(QuarterTurnTest, FromTheFrontGivesTheViewFromTheLeft)
 {
     ASSERT_NO_FATAL_FAILURE(Open());
-    Press("Left");
+    Press(Control::kLeftDirection);
     const QImage fromTheLeft = Picture();
-    Press("Front");
+    Press(Control::kFrontDirection);
     ASSERT_NE(Picture(), fromTheLeft);
 
     GetParam().turn(view);
@@ -369,9 +371,9 @@ INSTANTIATE_TEST_SUITE_P(Ways, QuarterTurnTest,
 TEST_F(SpaceWindowTest, DraggingDownTiltsTheFrontIntoThePlan)
 {
     ASSERT_NO_FATAL_FAILURE(Open());
-    Press("Top");
+    Press(Control::kTopDirection);
     const QImage plan = Picture();
-    Press("Front");
+    Press(Control::kFrontDirection);
     Drag(view, {200, 50}, 9, {0, 20});
     EXPECT_EQ(view->turn().TiltDegrees(), 90);
     EXPECT_TRUE(Picture() == plan);
@@ -383,7 +385,7 @@ TEST_F(SpaceWindowTest, TurnsAndZoomsAboutTheModelsCentre)
 {
     ASSERT_NO_FATAL_FAILURE(Open());
     // The pyramid's box, 40 x 30 x 40 units, seen from the front.
-    Press("Front");
+    Press(Control::kFrontDirection);
     const QRect front = Lines();
     ASSERT_NEAR(front.width(), 40, 2);
     ASSERT_NEAR(front.height(), 40, 2);
@@ -393,7 +395,7 @@ TEST_F(SpaceWindowTest, TurnsAndZoomsAboutTheModelsCentre)
     QTest::keyClick(view, Qt::Key_Left);
     Drag(view, {200, 100}, 3, {10, 10});
     EXPECT_NE(Lines(), front);
-    Press("Front");
+    Press(Control::kFrontDirection);
     EXPECT_EQ(Lines(), front) << Text(Lines());
 
     // Seen straight from a side, the box of the lines as drawn is the box's
@@ -408,8 +410,8 @@ TEST_F(SpaceWindowTest, TurnsAndZoomsAboutTheModelsCentre)
                  QTest::keyClick(view, Qt::Key_Plus);
          }},
         {"zoomed out", [this] { QTest::keyClick(view, Qt::Key_Minus); }},
-        {"to the left", [this] { Press("Left"); }},
-        {"to the plan", [this] { Press("Top"); }},
+        {"to the left", [this] { Press(Control::kLeftDirection); }},
+        {"to the plan", [this] { Press(Control::kTopDirection); }},
     };
     for (const auto& c : changes) {
         SCOPED_TRACE(c.label);
@@ -424,7 +426,7 @@ TEST_F(SpaceWindowTest, TurnsAndZoomsAboutTheModelsCentre)
 TEST_F(SpaceWindowTest, TheWheelZoomsAboutThePointUnderTheMouse)
 {
     ASSERT_NO_FATAL_FAILURE(Open());
-    Press("Front");
+    Press(Control::kFrontDirection);
     // The pyramid's apex (20, 20, 40) is the top of its picture, where its
     // lines end without the last pixel.
     const QRect start = Lines();
@@ -456,7 +458,7 @@ class PanTest : public SpaceWindowTest, public ::testing::WithParamInterface<Qt:
 TEST_P(PanTest, TheRightOrMiddleButtonMovesThePicture)
 {
     ASSERT_NO_FATAL_FAILURE(Open());
-    Press("Dimetric");
+    Press(Control::kDimetricDirection);
     const QRect start = Lines();
     const QImage before = Picture();
     QTest::mousePress(view, GetParam(), {}, {100, 100});
@@ -533,8 +535,9 @@ TEST_P(FitTest, TheModelFillsTheWindowAsItIsTurnedAndFollowsItsSize)
 INSTANTIATE_TEST_SUITE_P(Ways, FitTest,
                          ::testing::Values(FitWay{"FitButton",
                                                   [](SpaceWindow* w, SpaceView*) {
-                                                      QTest::mouseClick(w->findChild<QAbstractButton*>("Fit"),
-                                                                        Qt::LeftButton);
+                                                      QTest::mouseClick(
+                                                          w->findChild<QAbstractButton*>(Control::kFitButton),
+                                                          Qt::LeftButton);
                                                   }},
                                            FitWay{"DoubleClick",
                                                   [](SpaceWindow*, SpaceView* v) {
@@ -547,14 +550,14 @@ INSTANTIATE_TEST_SUITE_P(Ways, FitTest,
 TEST_F(SpaceWindowTest, AnErasedModelFitsAtZoomOneAboutItsOrigin)
 {
     ASSERT_NO_FATAL_FAILURE(Open());
-    Press("Isometric");
+    Press(Control::kIsometricDirection);
     const QImage axes = [this] {
-        user.Click("BitBtn5");
+        user.Click(Control::kEraseAllButton);
         return Picture();
     }();
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(view, Qt::Key_Plus);
-    Press("Fit");
+    Press(Control::kFitButton);
     EXPECT_EQ(view->turn().ZoomFactor(), 1);
     EXPECT_TRUE(Picture() == axes);
 }
@@ -562,7 +565,7 @@ TEST_F(SpaceWindowTest, AnErasedModelFitsAtZoomOneAboutItsOrigin)
 TEST_F(SpaceWindowTest, FollowsTheDebuggerAndTheSelector)
 {
     ASSERT_NO_FATAL_FAILURE(Open());
-    Press("Front");
+    Press(Control::kFrontDirection);
     // Line 5, (20,40,0)-(20,20,40), runs up at x = origin - 20; line 0,
     // (40,10,0)-(0,10,0), lies on the X axis.
     const QPoint o = Origin();
@@ -587,7 +590,7 @@ TEST_F(SpaceWindowTest, FollowsTheDebuggerAndTheSelector)
     EXPECT_TRUE(dialogs.messages.empty());
 
     // Erasing leaves the axes alone: every line is a point.
-    user.Click("BitBtn5");
+    user.Click(Control::kEraseAllButton);
     EXPECT_EQ(Count(Rgb(kLineColor)), 0);
     EXPECT_EQ(Count(Rgb(kSelectedLineColor)), 0);
     EXPECT_GT(Count(Rgb(kAxisColor)), 150);
@@ -606,7 +609,7 @@ TEST_F(SpaceWindowTest, StereoAddsUpTheLeftEyeInRedAndTheRightEyeInCyanAndStillT
 {
     ASSERT_NO_FATAL_FAILURE(Open());
     const QImage mono = Picture();
-    auto* stereo = window->findChild<QCheckBox*>("Stereo");
+    auto* stereo = window->findChild<QCheckBox*>(Control::kStereoBox);
     ASSERT_NE(stereo, nullptr);
     QTest::mouseClick(stereo, Qt::LeftButton);
     ASSERT_TRUE(stereo->isChecked());
@@ -639,7 +642,7 @@ TEST_F(SpaceWindowTest, StereoAddsUpTheLeftEyeInRedAndTheRightEyeInCyanAndStillT
     EXPECT_EQ(Count(Rgb(kSelectedLineColor)), 0);
     EXPECT_EQ(At(2, 2), qRgb(0, 0, 0));
 
-    Press("Isometric");
+    Press(Control::kIsometricDirection);
     QTest::mouseClick(stereo, Qt::LeftButton);
     EXPECT_TRUE(Picture() == mono);
 }
@@ -662,7 +665,7 @@ TEST_F(SpaceWindowTest, ClosingItChangesNothingElse)
     EXPECT_EQ(form->model().currentLine, model.currentLine);
     EXPECT_TRUE(form->isVisible());
     // Asked for again, it shows the model as it was turned.
-    user.Choose("SpaceView");
+    user.Choose(Control::kModelInSpace);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(Picture().size(), turned.size());
     EXPECT_TRUE(Picture() == turned);

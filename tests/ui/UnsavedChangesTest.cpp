@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: wireframe-lab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ControlNames.h"
 #include "WindowTest.h"
 
 #include "ReportError.h"
@@ -26,13 +27,13 @@ protected:
         WriteBytes(Path(u"a.txt"_s), kLine0.toUtf8());
         WriteBytes(Path(u"demo1.txt"_s), kLine0.toUtf8());
         dialogs.fileAnswers.push_back(Path(u"a.txt"_s));
-        user.Choose("N3");
+        user.Choose(Control::kOpen);
         user.OpenEditor();
         ASSERT_FALSE(Unsaved()->isVisible());
         user.TypeInEditor(u"\n"_s + kLine1);
     }
 
-    QLabel* Unsaved() const { return user.Find<QLabel>("StatusBar1Unsaved"); }
+    QLabel* Unsaved() const { return user.Find<QLabel>(Control::kStatusUnsaved); }
     QString Typed() const { return kLine0 + u'\n' + kLine1; }
 };
 
@@ -51,7 +52,7 @@ TEST_F(UnsavedChangesTest, StatusBarSaysИзменёнUntilTheTextIsSavedOrBackA
 
     user.TypeInEditor(u"\n"_s + kLine1);
     EXPECT_TRUE(Unsaved()->isVisible());
-    user.Choose("N4");
+    user.Choose(Control::kSave);
     EXPECT_FALSE(Unsaved()->isVisible());
     EXPECT_TRUE(dialogs.threeWayQuestions.empty());
 }
@@ -69,13 +70,13 @@ void PrintTo(const ReplacingCommand& c, std::ostream* out)
 }
 
 const ReplacingCommand kCommands[] = {
-    {"ShowAllLines", [](WindowUser& user, MainWindow&) { user.Choose("N9"); }, false},
-    {"ShowAllLinesButton", [](WindowUser& user, MainWindow&) { user.Click("SpeedButton4"); }, false},
-    {"Open", [](WindowUser& user, MainWindow&) { user.Choose("N3"); }, false},
-    {"New", [](WindowUser& user, MainWindow&) { user.Choose("N2"); }, false},
-    {"NewButton", [](WindowUser& user, MainWindow&) { user.Click("SpeedButton1"); }, false},
-    {"Demo", [](WindowUser& user, MainWindow&) { user.Click("SpeedButton7"); }, false},
-    {"Exit", [](WindowUser& user, MainWindow&) { user.Choose("N7"); }, true},
+    {"ShowAllLines", [](WindowUser& user, MainWindow&) { user.Choose(Control::kShowAllLines); }, false},
+    {"ShowAllLinesButton", [](WindowUser& user, MainWindow&) { user.Click(Control::kShowAllLinesButton); }, false},
+    {"Open", [](WindowUser& user, MainWindow&) { user.Choose(Control::kOpen); }, false},
+    {"New", [](WindowUser& user, MainWindow&) { user.Choose(Control::kNew); }, false},
+    {"NewButton", [](WindowUser& user, MainWindow&) { user.Click(Control::kNewButton); }, false},
+    {"Demo", [](WindowUser& user, MainWindow&) { user.Click(Control::kDemoButton); }, false},
+    {"Exit", [](WindowUser& user, MainWindow&) { user.Choose(Control::kExit); }, true},
     {"CloseBox", [](WindowUser&, MainWindow& form) { form.close(); }, true},
 };
 
@@ -131,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, ReplacingCommandTest, ::testing::ValuesIn(kCo
 // Saved or as loaded, every command runs as it always has.
 TEST_F(UnsavedChangesTest, NothingIsAskedWithoutUnsavedChanges)
 {
-    user.Choose("N4");
+    user.Choose(Control::kSave);
     for (const ReplacingCommand& command : kCommands) {
         SCOPED_TRACE(command.label);
         command.run(user, *form);
@@ -149,7 +150,7 @@ TEST_F(UnsavedChangesTest, ДаWithASaveThatFailsEndsTheCommand)
     ASSERT_TRUE(QDir().mkdir(Path(u"a.txt"_s)));
     dialogs.threeWayAnswers = {Answer::Yes, Answer::Yes};
 
-    user.Choose("N9");
+    user.Choose(Control::kShowAllLines);
     form->close();
 
     ASSERT_EQ(dialogs.messages.size(), 2u);

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: wireframe-lab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ControlNames.h"
 #include "MainWindow.h"
 #include "QtUserDialogs.h"
 #include "WindowManager.h"
@@ -106,10 +107,11 @@ TEST_P(WindowStackingTest, DialogComesAboveTheOpenInformationWindow)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, WindowStackingTest,
-                         ::testing::Values(StackingCase{"N9", "N21", "Form2", true},
-                                           StackingCase{"N3", "N21", "Form2", true},
-                                           StackingCase{"N9", "SpaceView", "SpaceWindow", false}),
-                         [](const auto& param) { return std::string(param.param.command) + "_" + param.param.window; });
+INSTANTIATE_TEST_SUITE_P(
+    Commands, WindowStackingTest,
+    ::testing::Values(StackingCase{Control::kShowAllLines, Control::kAbout, Control::kAboutWindow, true},
+                      StackingCase{Control::kOpen, Control::kAbout, Control::kAboutWindow, true},
+                      StackingCase{Control::kShowAllLines, Control::kModelInSpace, Control::kSpaceWindow, false}),
+    [](const auto& param) { return std::string(param.param.command) + "_" + param.param.window; });
 
 } // namespace
