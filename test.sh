@@ -2,11 +2,12 @@
 # SPDX-FileCopyrightText: wireframe-lab developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs what is missing for building and testing, builds, and runs every
-# test: the plain build, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a short fuzzing run of the model file reader
-# and of the editor's file decoding, the licence check, and the Debian
-# package check. JOBS=N limits the parallel build.
+# Installs what is missing for building and testing, checks the format of
+# every source, builds, and runs every test: the plain build, the same tests
+# under AddressSanitizer and UndefinedBehaviorSanitizer, a short fuzzing run
+# of the model file reader, the editor's file decoding and the checks of a
+# model's text, the licence check, and the Debian package check. JOBS=N
+# limits the parallel build.
 set -euo pipefail
 source "$(dirname "$0")/scripts/setup.sh"
 
@@ -18,15 +19,20 @@ export QT_QPA_PLATFORM=offscreen
 # under a real X server.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 
+echo "== format (the project's .clang-format)"
+(cd "$ROOT" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror)
+
 echo "== build and test"
 build_into build -DWIREFRAME_WERROR=ON
+# For editors and language servers, at the top of the tree (git ignores it).
+ln -sfn build/compile_commands.json "$ROOT/compile_commands.json"
 ctest --test-dir "$ROOT/build" --output-on-failure -j "$JOBS"
 
 echo "== build and test with sanitizers"
 build_into build-asan -DWIREFRAME_WERROR=ON -DWIREFRAME_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 ctest --test-dir "$ROOT/build-asan" --output-on-failure -j "$JOBS"
 
-echo "== fuzz the model file reader and the editor's file decoding"
+echo "== fuzz the model file reader, the editor's file decoding and the text checks"
 "$ROOT/scripts/fuzz.sh"
 
 echo "== licences (REUSE)"

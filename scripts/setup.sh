@@ -19,8 +19,8 @@ RUN_PACKAGES=(
 
 # What the tests add to that.
 TEST_PACKAGES=(
-  # unit tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
+  # unit tests and benchmarks, and the format check
+  libgtest-dev libgmock-dev libbenchmark-dev clang-format
   # fuzzing
   clang libclang-rt-14-dev
   # windows under a real X server and window manager, the mouse there, and
