@@ -19,7 +19,7 @@ struct FileResult;
 // the text there, the comparison counts and the warnings. A few lines of
 // script sort the rows by the column whose head is clicked and show only the
 // files with problems when the box is ticked; the state is kept in the
-// address (#sort=lines, #sort=lines-desc&problems), and an address with it
+// address (#sort=lines, #sort=lines-desc;problems), and an address with it
 // opens the report so. Light or dark as the browser's colour scheme. It is
 // written as XHTML that HTML parsers read alike, and everything that comes
 // from files and names is escaped.
