@@ -8,7 +8,7 @@
 #include <QObject>
 
 // The window's printing and SVG, over Qt's modules for them; loaded by
-// OutputPlugin::Get() when first needed.
+// OutputPluginLoader::Get() when first needed.
 class QtOutputPlugin : public QObject, public OutputPlugin {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID WIREFRAME_OUTPUT_PLUGIN_IID)

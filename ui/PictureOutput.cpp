@@ -9,7 +9,7 @@
 #include "DrawingAreaLook.h"
 #include "ErrorTexts.h"
 #include "LocalFileName.h"
-#include "OutputPlugin.h"
+#include "OutputPluginLoader.h"
 #include "PictureFile.h"
 #include "Projection.h"
 #include "ReportError.h"
@@ -133,7 +133,7 @@ void PictureOutput::write(const QString& path) const
 QByteArray PictureOutput::svg() const
 {
     const QSize size = area_.size();
-    return OutputPlugin::Get().Svg(size, QFileInfo(fileName_()).fileName(), [&](QPainter& painter) {
+    return OutputPluginLoader::Get().Svg(size, QFileInfo(fileName_()).fileName(), [&](QPainter& painter) {
         // The background the screen shows before anything is drawn.
         painter.fillRect(QRect(QPoint(0, 0), size), DrawingAreaLook::Background());
         SvgSurface surface(painter, size.width(), size.height(), DrawingAreaLook::Font(), DrawingAreaLook::Background(),
@@ -163,7 +163,7 @@ PrintedPage::Content PictureOutput::page() const
 void PictureOutput::print()
 {
     const QString pdfFile = besideTheModel(QStringLiteral("pdf"));
-    const OutputPlugin::PrintJob job = OutputPlugin::Get().Print(
+    const OutputPlugin::PrintJob job = OutputPluginLoader::Get().Print(
         PrintedPage::Layout(), QFileInfo(fileName_()).fileName(),
         [&](QPrinter& printer) { return dialogs_.SetUpPrinter(window(), printer, pdfFile); },
         [this](QPainter& painter, const QPageLayout& layout) { PrintedPage::PaintOn(painter, layout, page()); });

@@ -4,7 +4,7 @@
 #include "QtUserDialogs.h"
 
 #include "FileNameIconProvider.h"
-#include "OutputPlugin.h"
+#include "OutputPluginLoader.h"
 #include "ProgramFont.h"
 
 #include <QFileDialog>
@@ -171,5 +171,5 @@ std::optional<QString> QtUserDialogs::ChooseFileToSave(QWidget* parent, const Fi
 
 bool QtUserDialogs::SetUpPrinter(QWidget* parent, QPrinter& printer, const QString& pdfFile)
 {
-    return OutputPlugin::Get().RunPrintDialog(parent, printer, pdfFile);
+    return OutputPluginLoader::Get().RunPrintDialog(parent, printer, pdfFile);
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: wireframe-lab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "OutputPlugin.h"
+#include "OutputPluginLoader.h"
 
 #include "CommandError.h"
 #include "FileBytes.h"
@@ -23,7 +23,7 @@ namespace {
 std::string LoadError(const QStringList& folders)
 {
     try {
-        OutputPlugin::LoadFrom(folders);
+        OutputPluginLoader::LoadFrom(folders);
     } catch (const CommandError& error) {
         return error.what();
     }
@@ -32,9 +32,9 @@ std::string LoadError(const QStringList& folders)
 
 TEST(OutputPlugin, ComesFromTheProgramsPluginFolderAndDrawsSvg)
 {
-    EXPECT_EQ(&OutputPlugin::LoadFrom({QFileInfo(QStringLiteral(WIREFRAME_OUTPUT_PLUGIN_PATH)).path()}),
-              &OutputPlugin::Get());
-    const QByteArray svg = OutputPlugin::Get().Svg(
+    EXPECT_EQ(&OutputPluginLoader::LoadFrom({QFileInfo(QStringLiteral(WIREFRAME_OUTPUT_PLUGIN_PATH)).path()}),
+              &OutputPluginLoader::Get());
+    const QByteArray svg = OutputPluginLoader::Get().Svg(
         QSize(40, 20), u"cube.txt"_s, [](QPainter& painter) { painter.drawLine(QLineF(1.5, 1.5, 30.5, 1.5)); });
     EXPECT_TRUE(svg.contains("<title>cube.txt</title>")) << svg.toStdString();
     EXPECT_TRUE(svg.contains("viewBox=\"0 0 40 20\"")) << svg.toStdString();

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: wireframe-lab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "OutputPlugin.h"
+#include "OutputPluginLoader.h"
 
 #include "CommandError.h"
 #include "ErrorTexts.h"
@@ -11,7 +11,7 @@
 #include <QFileInfo>
 #include <QPluginLoader>
 
-OutputPlugin& OutputPlugin::Get()
+OutputPlugin& OutputPluginLoader::Get()
 {
     // WIREFRAME_PLUGIN_FOLDER leads from the program's folder to the plugin's,
     // installed and in the build tree alike.
@@ -20,7 +20,7 @@ OutputPlugin& OutputPlugin::Get()
     return plugin;
 }
 
-OutputPlugin& OutputPlugin::LoadFrom(const QStringList& folders)
+OutputPlugin& OutputPluginLoader::LoadFrom(const QStringList& folders)
 {
     const QString fileName = QStringLiteral(WIREFRAME_OUTPUT_PLUGIN_FILE);
     std::string reason = ErrorTexts::PluginNotFound(fileName, folders);

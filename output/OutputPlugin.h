@@ -7,7 +7,6 @@
 #include <QPageLayout>
 #include <QSize>
 #include <QString>
-#include <QStringList>
 #include <QtPlugin>
 
 #include <functional>
@@ -16,9 +15,10 @@ class QPainter;
 class QPrinter;
 class QWidget;
 
-// What the window asks of Qt's printing and SVG modules. They come with this
-// plugin (output/), loaded when a picture is first printed or saved as SVG:
-// the program links neither library, and start-up loads no printing.
+// What the window asks of Qt's printing and SVG modules: the interface of the
+// plugin that brings them (QtOutputPlugin), which the window loads when a
+// picture is first printed or saved as SVG (OutputPluginLoader), so that the
+// program links neither library and start-up loads no printing.
 class OutputPlugin {
 public:
     // What became of a print job.
@@ -56,12 +56,6 @@ public:
     virtual PrintJob Print(const QPageLayout& layout, const QString& documentName,
                            const std::function<bool(QPrinter&)>& choose,
                            const std::function<void(QPainter&, const QPageLayout&)>& paint) = 0;
-
-    // The plugin, loaded on first use from the program's plugin folder;
-    // throws CommandError when it cannot be loaded.
-    static OutputPlugin& Get();
-    // The plugin from the first of these folders that holds it.
-    static OutputPlugin& LoadFrom(const QStringList& folders);
 };
 
 #define WIREFRAME_OUTPUT_PLUGIN_IID "org.wireframe_lab.OutputPlugin/2"
