@@ -48,8 +48,9 @@ pid=$!
 
 # The program's windows, the main window and its dialogs alike.
 windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
+# Up to 30 s, for a machine busy with other tests and the sanitizers' build.
 wait_for() {
-  for _ in $(seq 150); do
+  for _ in $(seq 300); do
     eval "$1" && return 0
     kill -0 "$pid" 2>/dev/null || return 1
     sleep 0.1
