@@ -24,7 +24,8 @@ EMPTY_HOME="$(mktemp -d)"
 trap 'rm -rf "$EMPTY_HOME"' EXIT
 # run_tests BUILD_FOLDER: every test of the build.
 run_tests() {
-  HOME="$EMPTY_HOME" ctest --test-dir "$ROOT/$1" --output-on-failure -j "$JOBS"
+  env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME HOME="$EMPTY_HOME" \
+    ctest --test-dir "$ROOT/$1" --output-on-failure -j "$JOBS"
   local written
   written="$(cd "$EMPTY_HOME" && find . -mindepth 1)"
   [ -z "$written" ] || { echo "the tests of $1 wrote into the home folder:"$'\n'"$written" >&2; return 1; }
