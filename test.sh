@@ -22,15 +22,28 @@ export DBUS_SESSION_BUS_ADDRESS=disabled:
 echo "== format (the project's .clang-format)"
 (cd "$ROOT" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror)
 
+# The tests write only into temporary folders of their own: they run with a
+# home folder that must stay empty.
+EMPTY_HOME="$(mktemp -d)"
+trap 'rm -rf "$EMPTY_HOME"' EXIT
+# run_tests BUILD_FOLDER: every test of the build.
+run_tests() {
+  env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME HOME="$EMPTY_HOME" \
+    ctest --test-dir "$ROOT/$1" --output-on-failure -j "$JOBS"
+  local written
+  written="$(cd "$EMPTY_HOME" && find . -mindepth 1)"
+  [ -z "$written" ] || { echo "the tests of $1 wrote into the home folder:"$'\n'"$written" >&2; return 1; }
+}
+
 echo "== build and test"
 build_into build -DWIREFRAME_WERROR=ON
 # For editors and language servers, at the top of the tree (git ignores it).
 ln -sfn build/compile_commands.json "$ROOT/compile_commands.json"
-ctest --test-dir "$ROOT/build" --output-on-failure -j "$JOBS"
+run_tests build
 
 echo "== build and test with sanitizers"
 build_into build-asan -DWIREFRAME_WERROR=ON -DWIREFRAME_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-ctest --test-dir "$ROOT/build-asan" --output-on-failure -j "$JOBS"
+run_tests build-asan
 
 echo "== fuzz the model file reader, the editor's file decoding and the text checks"
 "$ROOT/scripts/fuzz.sh"

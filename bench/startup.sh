@@ -52,24 +52,27 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of our own, so no other window can be taken for the program's.
-DISPLAY_NUMBER=71
-while [ -e "/tmp/.X$DISPLAY_NUMBER-lock" ] || [ -e "/tmp/.X11-unix/X$DISPLAY_NUMBER" ]; do
-  DISPLAY_NUMBER=$((DISPLAY_NUMBER + 1))
-done
-Xvfb ":$DISPLAY_NUMBER" -screen 0 1280x1024x24 -nolisten tcp -br >"$WORK/xvfb.log" 2>&1 &
+# A display of our own, so no other window can be taken for the program's:
+# Xvfb picks a free one itself and writes its number once it listens, so
+# that runs side by side never race for one.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -br 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
 XVFB_PID=$!
-export DISPLAY=":$DISPLAY_NUMBER"
 for _ in $(seq 100); do
-  xdpyinfo >/dev/null 2>&1 && break
+  [ -s "$WORK/display" ] && break
   kill -0 "$XVFB_PID" 2>/dev/null || { cat "$WORK/xvfb.log" >&2; exit 1; }
   sleep 0.05
 done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb on $DISPLAY did not start" >&2; exit 1; }
+[ -s "$WORK/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(tr -d '[:space:]' <"$WORK/display")"
 
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
+# A home of its own, and no D-Bus session bus, for the programs measured.
+export HOME="$WORK/home"
+unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
 export XDG_RUNTIME_DIR="$WORK/runtime"
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+mkdir -p "$HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # The program starts in a folder holding the demo model, as run.sh starts it.

@@ -26,13 +26,17 @@ TEST_PACKAGES=(
   # windows under a real X server and window manager, the mouse there, and
   # keys pressed on its keyboard with its layouts
   xvfb openbox x11-utils xdotool x11-xkb-utils libx11-dev
-  # the Debian package and its checks, the licence check
-  build-essential debhelper dpkg-dev file desktop-file-utils appstream lintian reuse
+  # the Debian package and its checks (from the files git knows), the
+  # licence check
+  git build-essential debhelper dpkg-dev file desktop-file-utils appstream lintian reuse
   # PDF pages looked into
   poppler-utils
   # pages and reports looked at in a browser
   chromium
 )
+# A user other than root runs the browser in its sandbox, which needs its
+# setuid helper where user namespaces are not to be had (in a chroot, say).
+[ "$(id -u)" -eq 0 ] || TEST_PACKAGES+=(chromium-sandbox)
 
 # install_missing_packages PACKAGE...: installs those not yet installed.
 install_missing_packages() {
@@ -44,10 +48,16 @@ install_missing_packages() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing: ${missing[*]}"
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  local as_root=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null ||
+      { echo "Installing these packages needs root, or sudo, which is not installed." >&2; return 1; }
+    as_root=(sudo)
+  fi
+  # Through env: sudo would drop the variable, and a package's questions
+  # would then wait for an answer.
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 # configure_into DIR [cmake options...]

@@ -44,8 +44,9 @@ mkdir -m 700 "$work/runtime"
 pid=$!
 
 # The ids of the program's windows, the main window and its message boxes
-# alike, which all carry the program's title.
-windows() { xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Лаб\.раб\.№1.*/\1/p'; }
+# alike, which all carry the program's title; xwininfo prints the Cyrillic
+# only in a UTF-8 locale, whatever the test was started in.
+windows() { LC_ALL=C.UTF-8 xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Лаб\.раб\.№1.*/\1/p'; }
 wait_for() {
   for _ in $(seq 100); do
     eval "$1" && return 0

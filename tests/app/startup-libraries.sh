@@ -20,14 +20,33 @@ for library in libQt6PrintSupport libQt6Svg; do
   fi
 done
 
-# The libraries the started window loads, as the dynamic loader reports them.
+# The libraries the started window loads, as the dynamic loader reports them:
+# until its window is built (the image plugins come with the menu bar; up to
+# 30 s on a busy machine or in the sanitizers' build), and 2 s more.
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+pid=""
+cleanup() {
+  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  wait
+  rm -rf "$work"
+}
+trap cleanup EXIT
 mkdir -m 700 "$work/runtime"
-(cd "$work" && env QT_QPA_PLATFORM=offscreen HOME="$work" XDG_RUNTIME_DIR="$work/runtime" LD_DEBUG=files \
-  timeout -s TERM 3 "$program" >/dev/null 2>"$work/loaded") || true
-# The image plugins come with the menu bar: the window was built.
-grep -q 'file=.*imageformats/' "$work/loaded" || { echo "$program did not build its window in 3 s" >&2; exit 1; }
+(cd "$work" && exec env -u XDG_CACHE_HOME -u XDG_CONFIG_HOME -u XDG_DATA_HOME \
+  QT_QPA_PLATFORM=offscreen HOME="$work" XDG_RUNTIME_DIR="$work/runtime" LD_DEBUG=files \
+  "$program" >/dev/null 2>"$work/loaded") &
+pid=$!
+built() { grep -q 'file=.*imageformats/' "$work/loaded"; }
+for _ in $(seq 300); do
+  built && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+built && sleep 2
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+pid=""
+built || { echo "$program did not build its window in 30 s" >&2; exit 1; }
 if grep -q 'file=libQt6PrintSupport' "$work/loaded"; then
   echo "$program loads libQt6PrintSupport at start-up" >&2
   status=1

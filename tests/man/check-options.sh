@@ -14,7 +14,10 @@ page=$2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help >"$tmp/help" 2>"$tmp/help-errors" || {
+# A home of its own: fontconfig may write its cache there.
+mkdir "$tmp/home"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_CACHE_HOME -u XDG_CONFIG_HOME -u XDG_DATA_HOME \
+    HOME="$tmp/home" "$program" --help >"$tmp/help" 2>"$tmp/help-errors" || {
     echo "$program --help failed:" >&2
     cat "$tmp/help-errors" >&2
     exit 1

@@ -68,7 +68,12 @@ protected:
             chromium.waitForFinished();
             ADD_FAILURE() << "Chromium did not finish";
         }
-        return QString::fromUtf8(chromium.readAllStandardOutput());
+        const QString dom = QString::fromUtf8(chromium.readAllStandardOutput());
+        // Such as a sandbox it cannot use (chromium-sandbox missing), which
+        // it says only on its error output.
+        if (dom.isEmpty())
+            ADD_FAILURE() << "Chromium showed no page: " << chromium.readAllStandardError().right(2000).toStdString();
+        return dom;
     }
 
     // The rows in the order the page shows them, by their place in the file.

@@ -22,16 +22,34 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# A home of its own for everything started here: openbox keeps its log in
+# ~/.cache, Qt's file dialog its history in ~/.config.
+export HOME="$work/home"
+unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 # Xvfb picks a free display itself and writes its number once it listens, so
-# tests started side by side never race for one.
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+# tests started side by side never race for one. Both may take a while on a
+# machine busy with other tests: up to 30 s each.
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
+for _ in $(seq 300); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb" 2>/dev/null || break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
-openbox --sm-disable >/dev/null 2>&1 &
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
 openbox_pid=$!
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+for _ in $(seq 300); do
+  managed && break
+  kill -0 "$openbox_pid" 2>/dev/null || break
+  sleep 0.1
+done
+managed || { echo "openbox did not start:"; cat "$work/openbox.log"; exit 1; }
 export QT_QPA_PLATFORM=xcb WINDOW_MANAGER=openbox
 # No session bus: libdbus would leak its failed connection under LeakSanitizer.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
