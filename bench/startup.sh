@@ -5,25 +5,30 @@
 # Start-up to the first shown frame and peak memory of wireframe-lab against a
 # bare Qt main window, side by side on a private Xvfb.
 #
-#   bench/startup.sh [RUNS] [--no-build]
+#   bench/startup.sh [RUNS] [--no-build] [NAME=PROGRAM...]
 #
 # RUNS (default 10) starts of each program, alternating which goes first,
 # after one unrecorded warm-up start of each. Prints the medians, their
-# ratios, and whether wireframe-lab stays within 1.10x of the bare window.
+# ratios, and whether wireframe-lab stays within 1.05x of the bare window.
+# NAME=PROGRAM adds another build of the program to the same run, e.g. one
+# with a start-up trick undone (docs/startup.md), measured in turn with the
+# other two.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/setup.sh"
 
 RUNS=10
 BUILD=1
+EXTRA=()
 for arg in "$@"; do
   case "$arg" in
     --no-build) BUILD=0 ;;
-    ''|*[!0-9]*) echo "usage: $0 [RUNS] [--no-build]" >&2; exit 2 ;;
+    [a-z]*=?*) EXTRA+=("$arg") ;;
+    ''|*[!0-9]*) echo "usage: $0 [RUNS] [--no-build] [NAME=PROGRAM...]" >&2; exit 2 ;;
     *) RUNS="$arg" ;;
   esac
 done
 [ "$RUNS" -ge 1 ] || { echo "RUNS must be at least 1" >&2; exit 2; }
-TARGET=1.10
+TARGET=1.05
 BUILD_DIR="$ROOT/build-bench"
 
 if [ "$BUILD" -eq 1 ]; then
@@ -40,7 +45,7 @@ fi
 PROBE="$BUILD_DIR/bench/first_frame_probe"
 PROGRAM="$BUILD_DIR/app/wireframe-lab"
 BARE="$BUILD_DIR/bench/bare-window"
-for f in "$PROBE" "$PROGRAM" "$BARE"; do
+for f in "$PROBE" "$PROGRAM" "$BARE" "${EXTRA[@]#*=}"; do
   [ -x "$f" ] || { echo "missing $f: build first" >&2; exit 1; }
 done
 
@@ -97,6 +102,7 @@ measure() {
 # Warm the page cache and the font cache alike for both.
 measure warmup-program "$PROGRAM"
 measure warmup-bare "$BARE"
+for extra in "${EXTRA[@]}"; do measure "warmup-${extra%%=*}" "${extra#*=}"; done
 for i in $(seq "$RUNS"); do
   if [ $((i % 2)) -eq 1 ]; then
     measure program "$PROGRAM"
@@ -105,6 +111,7 @@ for i in $(seq "$RUNS"); do
     measure bare "$BARE"
     measure program "$PROGRAM"
   fi
+  for extra in "${EXTRA[@]}"; do measure "extra-${extra%%=*}" "${extra#*=}"; done
 done
 
 median() { # FILE COLUMN
@@ -131,3 +138,13 @@ BEGIN {
   printf "start-up within %.2fx: %s\n", target, verdict(tr)
   printf "peak memory within %.2fx: %s\n", target, verdict(mr)
 }'
+
+# The other builds, each against the program and the bare window of this run.
+for extra in "${EXTRA[@]}"; do
+  name="${extra%%=*}"
+  awk -v name="$name" -v ms="$(median "$WORK/extra-$name" 1)" -v kib="$(median "$WORK/extra-$name" 2)" \
+      -v pms="$P_MS" -v bms="$B_MS" -v pkib="$P_KIB" -v bkib="$B_KIB" 'BEGIN {
+    printf "%-14s %7.1f ms %6.3fx of wireframe-lab %6.3fx of bare   %5.1f MiB %6.3fx of bare\n",
+      name, ms, ms / pms, ms / bms, kib / 1024, kib / bkib
+  }'
+done

@@ -18,7 +18,8 @@ class QWidget;
 // What the window asks of Qt's printing and SVG modules: the interface of the
 // plugin that brings them (QtOutputPlugin), which the window loads when a
 // picture is first printed or saved as SVG (OutputPluginLoader), so that the
-// program links neither library and start-up loads no printing.
+// program links neither library and start-up loads no printing
+// (docs/startup.md).
 class OutputPlugin {
 public:
     // What became of a print job.

@@ -9,8 +9,8 @@
 QFont ProgramFont()
 {
     // The window font is MS Sans Serif; where it is missing, a font of the
-    // same widths. Naming an installed family spares the start-up Qt's search
-    // for a missing family's aliases.
+    // same widths. Naming an installed family spares Qt's search for a missing
+    // family's aliases (docs/startup.md).
     static const QString family = [] {
         const QStringList installed = QFontDatabase::families();
         const QStringList families = {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),

@@ -27,14 +27,12 @@ int RunApplication(int argc, char* argv[])
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
 
+    QApplication::setWindowIcon(ProgramIcon(QStringLiteral("wireframe-lab")));
+
     QtUserDialogs dialogs;
     try {
         MainWindow window(dialogs);
         window.show();
-        // Given to the window once it is up, the icon goes to X once; given
-        // before, Qt converts and sends it as it creates the window and again
-        // after.
-        QApplication::setWindowIcon(ProgramIcon(QStringLiteral("wireframe-lab")));
         return QApplication::exec();
     } catch (const std::exception& error) {
         ReportError(dialogs, nullptr, QString::fromStdString(error.what()));

@@ -20,7 +20,7 @@ inline const QColor kRed(255, 0, 0);
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top);
 // A label that is never shown but holds its text for the commands: left at
-// its default size, since fitting it lays out the text at start-up for nothing.
+// its default size, since fitting it would lay out its text (docs/startup.md).
 QLabel* AddHiddenLabel(QWidget* parent, const char* name, const QString& text, int left, int top);
 void SetTextColor(QWidget* widget, const QColor& color);
 void SetBold(QWidget* widget);

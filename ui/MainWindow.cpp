@@ -212,8 +212,7 @@ void MainWindow::createPanels(const ToolPanel::Actions& toolbarActions)
     connectCommand(toolPanel_, &ToolPanel::demoRequested, &MainWindow::runDemo);
 }
 
-// The panels start hidden; they are built when first needed, which spares
-// the start-up their widgets.
+// The panels start hidden and are built when first needed (docs/startup.md).
 DebuggerPanel& MainWindow::debugger()
 {
     if (!debuggerPanel_) {

@@ -14,10 +14,8 @@
 namespace {
 
 // A line edit lays out its first, empty text in the application's font before
-// it takes the font of its box. Made editable with the box's font as the
-// application's for that moment, the window loads one font at start-up
-// instead of two, which spares about a twentieth of the work before its
-// first frame. The application's font is the same again afterwards.
+// it takes its box's; with the box's font as the application's for that
+// moment, start-up loads one font instead of two (docs/startup.md).
 void MakeEditable(QComboBox* box)
 {
     const QFont applicationFont = QApplication::font();
