@@ -71,6 +71,9 @@ std::optional<RenderOptions> RenderOptions::Parse(const QStringList& arguments, 
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
     parser.addOptions({view, output, svg, pdf, reference, csv, html, jobs, scale, help, version});
+    const QCommandLineOption sheets(QStringLiteral("sheets"), QString(), QStringLiteral("folder"));
+    const QCommandLineOption variants(QStringLiteral("variants"), QString(), QStringLiteral("folder"));
+    parser.addOptions({sheets, variants});
 
     if (!parser.parse(WithJobsApart(arguments))) {
         error = parser.errorText();
@@ -91,7 +94,7 @@ std::optional<RenderOptions> RenderOptions::Parse(const QStringList& arguments, 
         }
         options.view = *found;
     }
-    for (const auto* once : {&view, &output, &reference, &csv, &jobs, &scale}) {
+    for (const auto* once : {&view, &output, &reference, &csv, &jobs, &scale, &sheets, &variants}) {
         if (parser.values(*once).size() > 1) {
             error = tr("Option '%1' given more than once.").arg(once->names().constLast());
             return std::nullopt;
@@ -122,6 +125,28 @@ std::optional<RenderOptions> RenderOptions::Parse(const QStringList& arguments, 
     options.csv = parser.value(csv);
     options.html = parser.isSet(html);
     options.files = parser.positionalArguments();
+    options.variants = parser.value(variants);
+    if (parser.isSet(sheets)) {
+        // The sheets are written from the variants alone; nothing is
+        // checked or drawn besides.
+        options.sheets = parser.value(sheets);
+        if (options.sheets.isEmpty() || !parser.isSet(variants) || options.variants.isEmpty()) {
+            error = tr("--sheets takes the folder for the sheets and needs --variants, the folder of the variants.");
+            return std::nullopt;
+        }
+        if (!options.files.isEmpty()) {
+            error = tr("--sheets writes the variants' sheets only: no model files go with it.");
+            return std::nullopt;
+        }
+        for (const auto* other : {&view, &output, &svg, &pdf, &reference, &csv, &html, &scale}) {
+            if (parser.isSet(*other)) {
+                error = tr("--sheets writes the variants' sheets only: '%1' does not go with it.")
+                            .arg(other->names().constLast());
+                return std::nullopt;
+            }
+        }
+        return options;
+    }
     if (options.files.isEmpty()) {
         error = tr("No model files given.");
         return std::nullopt;
