@@ -7,6 +7,7 @@
 #include "FileCheck.h"
 #include "InvisibleCharacters.h"
 #include "LocalFileName.h"
+#include "ModelChecks.h"
 #include "ModelFileList.h"
 #include "PdfPages.h"
 #include "PictureRoutines.h"
@@ -107,8 +108,14 @@ QString VariantSheets::Caption(const QString& variant)
 
 std::optional<std::vector<VariantSheets::Variant>> VariantSheets::Find(const QString& folder, QString& error)
 {
+    const std::vector<ModelSource> sources = ModelFileList::Find({folder});
+    // A name that is no folder comes back as a file to read.
+    if (sources.size() == 1 && !sources.front().folderProblem && sources.front().path == folder) {
+        error = tr("the variants' folder %1 is no folder.").arg(LocalFileName::ForDisplay(folder));
+        return std::nullopt;
+    }
     std::vector<Variant> variants;
-    for (const ModelSource& source : ModelFileList::Find({folder})) {
+    for (const ModelSource& source : sources) {
         if (source.folderProblem) {
             error = tr("the variants' folder %1: %2").arg(LocalFileName::ForDisplay(folder), *source.folderProblem);
             return std::nullopt;
@@ -150,6 +157,10 @@ bool VariantSheets::Write(const std::vector<Variant>& variants, const QString& f
         const FileResult result = FileCheck::Load(variant.path, read.model);
         QString line = ReportWriter::FileLine(result);
         if (result.HasProblem()) {
+            // An empty model is a warning to the check, but there is
+            // nothing to hand out.
+            if (result.ProblemText().isEmpty() && ModelChecks::IsEmptyModel(result.report))
+                line += ReportWriter::tr("; problem: %1").arg(ModelChecks::EmptyModel());
             out << tr("%1; no sheet\n").arg(line).toStdString() << std::flush;
             whole = false;
             continue;
