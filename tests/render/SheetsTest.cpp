@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QImage>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -125,6 +127,56 @@ TEST_F(SheetsTest, AUnitIsAMillimetreFromTheOriginInEveryView)
     }
 }
 
+TEST_F(SheetsTest, EveryGridLineIsNumberedInTheDirectionItsCoordinateRuns)
+{
+    Variant(u"1.txt"_s, "1 0 0 0 40 0 0\n");
+    ASSERT_EQ(Sheets().status, 0);
+    const QString sheet = Path(u"out/1.pdf"_s);
+    const QImage page = QImage::fromData(PdfTools::PagePng(sheet, 1, kDotsPerInch));
+    ASSERT_FALSE(page.isNull());
+    const QPointF origin(Busiest(page, false, IsBlue) / kPixelsPerMm, Busiest(page, true, IsBlue) / kPixelsPerMm);
+    constexpr double kMmPerPoint = 25.4 / 72;
+
+    // Where the numbers 30 stand, in millimetres from the origin, right and
+    // down positive: one along each edge of a view where its coordinate
+    // runs, and two in the corner that no view takes.
+    enum Region { AboveTheGrid, BelowTheGrid, LeftOfTheGrid, RightOfTheGrid, InTheCorner };
+    const struct {
+        const char* what;
+        bool alongX;
+        double at;
+        Region region;
+    } kNumbers[] = {
+        {"X above the front view", true, -30, AboveTheGrid},
+        {"Y above the side view", true, 30, AboveTheGrid},
+        {"X below the plan", true, -30, BelowTheGrid},
+        {"Z left of the front view", false, -30, LeftOfTheGrid},
+        {"Z right of the side view", false, -30, RightOfTheGrid},
+        {"Y left of the plan", false, 30, LeftOfTheGrid},
+        {"the plan's Y along the vertical axis", false, 30, InTheCorner},
+        {"the side view's Y along the horizontal axis", true, 30, InTheCorner},
+    };
+    QList<QPointF> thirties;
+    for (const PdfTools::Word& word : PdfTools::Words(sheet))
+        if (word.text == u"30"_s)
+            thirties << word.box.center() * kMmPerPoint - origin;
+    EXPECT_EQ(thirties.size(), qsizetype(std::size(kNumbers)));
+    for (const auto& number : kNumbers) {
+        SCOPED_TRACE(number.what);
+        const auto found = std::count_if(thirties.begin(), thirties.end(), [&](QPointF centre) {
+            const double along = number.alongX ? centre.x() : centre.y();
+            const double across = number.alongX ? centre.y() : centre.x();
+            const bool inRegion = number.region == AboveTheGrid     ? across < -100
+                                  : number.region == BelowTheGrid   ? across > 100
+                                  : number.region == LeftOfTheGrid  ? across < -100
+                                  : number.region == RightOfTheGrid ? across > 100
+                                                                    : across > 0 && across < 6;
+            return std::abs(along - number.at) < 1 && inRegion;
+        });
+        EXPECT_EQ(found, 1);
+    }
+}
+
 TEST_F(SheetsTest, EachVariantHasItsCaptionedSheetAndAPageOfTheAnswersInOrder)
 {
     Variant(u"10.txt"_s, "1 0 0 0 10 10 10\n");
@@ -172,29 +224,22 @@ TEST_F(SheetsTest, AVariantThatDoesNotReadIsReportedAndTheOthersAreWritten)
     EXPECT_EQ(PdfTools::Info(Path(u"out/answers.pdf"_s), u"Pages"_s), u"1"_s);
 }
 
-TEST_F(SheetsTest, BadUsageWritesNothing)
+TEST_F(SheetsTest, BadUsageSaysWhyAndWritesNothing)
 {
+    const QStringList sheets{u"--sheets"_s, u"out"_s, u"--variants"_s, u"variants"_s};
     const struct {
         const char* why;
         QStringList variants;
         QStringList arguments;
     } kCases[] = {
-        {"no variants", {}, {u"--sheets"_s, u"out"_s}},
-        {"no sheets' folder", {u"1.txt"_s}, {u"--sheets"_s, u""_s, u"--variants"_s, u"variants"_s}},
-        {"model files too",
-         {u"1.txt"_s},
-         {u"--sheets"_s, u"out"_s, u"--variants"_s, u"variants"_s, u"variants/1.txt"_s}},
-        {"a check's option",
-         {u"1.txt"_s},
-         {u"--sheets"_s, u"out"_s, u"--variants"_s, u"variants"_s, u"--csv"_s, u"g.csv"_s}},
-        {"no variant in the folder", {u"1.docx"_s}, {u"--sheets"_s, u"out"_s, u"--variants"_s, u"variants"_s}},
-        {"no such folder", {}, {u"--sheets"_s, u"out"_s, u"--variants"_s, u"missing"_s}},
-        {"two variants, one sheet",
-         {u"a.txt"_s, u"a.TXT"_s},
-         {u"--sheets"_s, u"out"_s, u"--variants"_s, u"variants"_s}},
-        {"a variant named as the answers",
-         {u"1.txt"_s, u"answers.txt"_s},
-         {u"--sheets"_s, u"out"_s, u"--variants"_s, u"variants"_s}},
+        {"needs --variants", {}, {u"--sheets"_s, u"out"_s}},
+        {"--sheets takes the folder", {u"1.txt"_s}, {u"--sheets"_s, u""_s, u"--variants"_s, u"variants"_s}},
+        {"no model files go with it", {u"1.txt"_s}, sheets + QStringList{u"variants/1.txt"_s}},
+        {"'csv' does not go with it", {u"1.txt"_s}, sheets + QStringList{u"--csv"_s, u"g.csv"_s}},
+        {"No model files (*.txt) in this folder", {u"1.docx"_s}, sheets},
+        {"is no folder", {}, {u"--sheets"_s, u"out"_s, u"--variants"_s, u"missing"_s}},
+        {"would both have the sheet a.pdf", {u"a.txt"_s, u"a.TXT"_s}, sheets},
+        {"the answers' file answers.pdf as its sheet", {u"1.txt"_s, u"answers.txt"_s}, sheets},
     };
     for (const auto& bad : kCases) {
         SCOPED_TRACE(bad.why);
@@ -207,7 +252,7 @@ TEST_F(SheetsTest, BadUsageWritesNothing)
             arguments << (argument.isEmpty() || argument.startsWith(u"--"_s) ? argument : folder.filePath(argument));
         const RenderRun run = RenderRun::Of(arguments);
         EXPECT_EQ(run.status, 2) << run.out;
-        EXPECT_NE(run.err.find("Try 'wireframe-render --help'"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(bad.why), std::string::npos) << run.err;
         EXPECT_FALSE(QFileInfo::exists(folder.filePath(u"out"_s)));
     }
 }
