@@ -229,6 +229,20 @@ name the folder that holds both instead.
                            such as 1.5 or 2): lines one pixel thick stay one
                            pixel of the picture thick, in steps of the finer
                            pixels, and the text is drawn at the finer pixels.)"),
+        tr(R"(  --sheets FOLDER          With --variants and nothing else, write the sheets
+                           to hand out into FOLDER (created if missing): for
+                           each variant NAME.txt, NAME.pdf, an A4 page
+                           captioned "Лабораторная работа № 1 · Вариант
+                           NAME" with its three views at 1 unit = 1 mm over
+                           a 10 mm grid, the grid's lines numbered 0 to 100
+                           as X, Y and Z run in each view; and answers.pdf,
+                           a page per variant with the model file's text and
+                           its isometric view, for the teacher. A variant
+                           that does not read cleanly gets neither, and its
+                           problem is printed; the exit status is then 1.)"),
+        tr(R"(  --variants FOLDER        The variants' reference models: the files *.txt
+                           in FOLDER, one per variant, named by the variant
+                           (3.txt is variant 3).)"),
         tr(R"(  --version                Show the program's name and version.)"),
         tr(R"(  -h, --help               Show this text.
 )"),
