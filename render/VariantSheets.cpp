@@ -4,7 +4,9 @@
 #include "VariantSheets.h"
 
 #include "AnswerPage.h"
+#include "EditorFile.h"
 #include "FileCheck.h"
+#include "FileReadError.h"
 #include "InvisibleCharacters.h"
 #include "LocalFileName.h"
 #include "ModelChecks.h"
@@ -18,14 +20,12 @@
 #include "ViewKind.h"
 #include "WireframeModel.h"
 
-#include "EditorFile.h"
-#include "FileReadError.h"
-
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
 #include <algorithm>
-#include <climits>
 #include <ostream>
 
 namespace {
@@ -66,6 +66,19 @@ bool NameBefore(QStringView a, QStringView b)
     return a.size() - i < b.size() - j;
 }
 
+// A sheet of an earlier run for a variant that now has none would be
+// handed out as current: it goes. Returns what became of it, in words, to
+// follow the variant's line; nothing when there was none.
+QString WithoutEarlier(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return {};
+    QFile earlier(path);
+    return earlier.remove()
+               ? VariantSheets::tr("; the earlier %1 removed").arg(path)
+               : VariantSheets::tr("; the earlier %1 could not be removed: %2").arg(path, earlier.errorString());
+}
+
 struct ReadVariant {
     const VariantSheets::Variant* variant;
     WireframeModel model;
@@ -81,11 +94,12 @@ AnswerPage::Content AnswerOf(const ReadVariant& read)
     shown.viewKind = static_cast<int>(ViewKind::Isometric);
     shown.originX = 0;
     shown.originY = 0;
+    const auto projection = MakeProjection(shown);
     QRect room;
     for (const std::int32_t x : {0, 100})
         for (const std::int32_t y : {0, 100})
             for (const std::int32_t z : {0, 100}) {
-                const ScreenPoint p = MakeProjection(shown)->Project(0, {x, y, z});
+                const ScreenPoint p = projection->Project(0, {x, y, z});
                 room |= QRect(int(p.x), int(p.y), 1, 1);
             }
     shown.originX = -room.left();
@@ -161,7 +175,9 @@ bool VariantSheets::Write(const std::vector<Variant>& variants, const QString& f
             // nothing to hand out.
             if (result.ProblemText().isEmpty() && ModelChecks::IsEmptyModel(result.report))
                 line += ReportWriter::tr("; problem: %1").arg(ModelChecks::EmptyModel());
-            out << tr("%1; no sheet\n").arg(line).toStdString() << std::flush;
+            line =
+                tr("%1; no sheet").arg(line) + WithoutEarlier(sheets.filePath(variant.name + QStringLiteral(".pdf")));
+            out << (line + u'\n').toStdString() << std::flush;
             whole = false;
             continue;
         }
@@ -185,10 +201,14 @@ bool VariantSheets::Write(const std::vector<Variant>& variants, const QString& f
         }
         out << (line + u'\n').toStdString() << std::flush;
         // The text as the file holds it; FileCheck::Load keeps none. The
-        // file was read a moment ago, and a second read that fails now
-        // shows as a page without text.
+        // file was read a moment ago; a second read that fails now shows
+        // why in place of the text.
         try {
-            read.lines = EditorFile::Load(variant.path).text.split(u'\n');
+            QString text = EditorFile::Load(variant.path).text;
+            // A line break at the end ends the last line; no line follows.
+            if (text.endsWith(u'\n'))
+                text.chop(1);
+            read.lines = text.split(u'\n');
         } catch (const FileReadError& error) {
             read.lines = QStringList{ReadFailure::OfFile(result.file, error)};
         }
@@ -202,8 +222,11 @@ bool VariantSheets::Write(const std::vector<Variant>& variants, const QString& f
     for (const ReadVariant& read : answers)
         pages.push_back(AnswerOf(read));
     // Without a variant that reads, there is nothing to answer.
-    if (pages.empty())
+    if (pages.empty()) {
+        if (const QString removed = WithoutEarlier(path); !removed.isEmpty())
+            out << (tr("%1: no variant to answer").arg(path) + removed + u'\n').toStdString() << std::flush;
         return false;
+    }
     const PictureFile::Written written =
         PdfPages::Write(path, tr("Answers"), AnswerPage::Layout(), int(pages.size()),
                         [&](QPainter& painter, const QRectF& paper, int index) {

@@ -644,12 +644,6 @@ files a progress line goes to standard error when that is a terminal.
         <translation>у вариантов %1 и %2 был бы один лист %3.</translation>
     </message>
     <message>
-        <source>%1; no sheet
-</source>
-        <translation>%1; лист не записан
-</translation>
-    </message>
-    <message>
         <source> → %1</source>
         <translation> → %1</translation>
     </message>
@@ -662,6 +656,22 @@ files a progress line goes to standard error when that is a terminal.
 </source>
         <translation>%1: ответы, по странице на каждый лист
 </translation>
+    </message>
+    <message>
+        <source>; the earlier %1 removed</source>
+        <translation>; прежний %1 удалён</translation>
+    </message>
+    <message>
+        <source>; the earlier %1 could not be removed: %2</source>
+        <translation>; прежний %1 не удалось удалить: %2</translation>
+    </message>
+    <message>
+        <source>%1; no sheet</source>
+        <translation>%1; лист не записан</translation>
+    </message>
+    <message>
+        <source>%1: no variant to answer</source>
+        <translation>%1: нет ни одного варианта для ответов</translation>
     </message>
 </context>
 </TS>

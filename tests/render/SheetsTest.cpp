@@ -215,11 +215,17 @@ TEST_F(SheetsTest, AVariantThatDoesNotReadIsReportedAndTheOthersAreWritten)
     Variant(u"1.txt"_s, "1 0 0 0 40 0 0\n");
     Variant(u"2.txt"_s, "1 0 0 0 40 0 0\n2 0 0 x 0 40 0\n");
     Variant(u"3.txt"_s, "");
+    // A sheet of an earlier run is not handed out as this one's.
+    QDir().mkpath(Path(u"out"_s));
+    Write(u"out/2.pdf"_s, "%PDF of last week");
     const RenderRun run = Sheets();
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(Written(), QStringList({u"1.pdf"_s, u"answers.pdf"_s}));
     EXPECT_NE(run.out.find("2.txt: 1 line; problem: "), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("(line 2, column 7); no sheet"), std::string::npos) << run.out;
+    EXPECT_NE(
+        run.out.find("(line 2, column 7); no sheet; the earlier " + Path(u"out/2.pdf"_s).toStdString() + " removed"),
+        std::string::npos)
+        << run.out;
     EXPECT_NE(run.out.find("3.txt: 0 lines; problem: empty model"), std::string::npos) << run.out;
     EXPECT_EQ(PdfTools::Info(Path(u"out/answers.pdf"_s), u"Pages"_s), u"1"_s);
 }
