@@ -157,6 +157,21 @@ InvisibleCharacters::Excerpt InvisibleCharacters::Quote(QStringView text, qsizet
     return excerpt;
 }
 
+QString InvisibleCharacters::Shown(QStringView text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype from = i;
+        const char32_t c = NextCharacter(text, i);
+        if (const std::optional<Kind> kind = KindOf(c))
+            shown += StandIn(c, *kind);
+        else
+            shown += text.sliced(from, i - from);
+    }
+    return shown;
+}
+
 QList<InvisibleCharacters::Kind> InvisibleCharacters::InWords(QStringView text)
 {
     QList<Kind> kinds;

@@ -41,6 +41,10 @@ public:
     // rest.
     static Excerpt Quote(QStringView text, qsizetype maxCharacters);
 
+    // The text as it is, each invisible character by its stand-in as Quote
+    // shows it: a line of a file shown whole, white space and all.
+    static QString Shown(QStringView text);
+
     // The kinds among the words of the text: the invisible characters that
     // the reader does not take for white space, which join two numbers into
     // one word or make a word no number.

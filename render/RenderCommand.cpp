@@ -13,6 +13,7 @@
 #include "Progress.h"
 #include "RenderOptions.h"
 #include "ReportWriter.h"
+#include "VariantSheets.h"
 #include "WireframeModel.h"
 
 #include <QDir>
@@ -58,6 +59,8 @@ int RenderCommand::Run(const QStringList& arguments)
         out_ << RenderOptions::VersionText().toStdString() << '\n' << std::flush;
         return kClean;
     }
+    if (!options->sheets.isEmpty())
+        return WriteSheets(*options);
 
     const auto fromStandardInput =
         std::count_if(options->files.begin(), options->files.end(), &RenderOptions::IsStandardInput)
@@ -166,4 +169,18 @@ int RenderCommand::Run(const QStringList& arguments)
         status = kProblem;
     }
     return status;
+}
+
+int RenderCommand::WriteSheets(const RenderOptions& options)
+{
+    QString error;
+    const auto variants = VariantSheets::Find(options.variants, error);
+    if (!variants)
+        return Fail(error);
+    if (!LocalFileName::IsText(options.sheets))
+        return Fail(
+            tr("cannot write to %1: the name is not valid UTF-8.").arg(LocalFileName::ForDisplay(options.sheets)));
+    if (!QDir().mkpath(options.sheets))
+        return Fail(tr("cannot create the output folder %1.").arg(options.sheets));
+    return VariantSheets::Write(*variants, options.sheets, out_) ? kClean : kProblem;
 }

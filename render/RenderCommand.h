@@ -11,6 +11,8 @@
 
 #include <iosfwd>
 
+class RenderOptions;
+
 // The whole run of wireframe-render: options, the reference, then every
 // model file, each read, checked, compared and drawn on its own, on as many
 // threads as asked for, and reported in the order of the files.
@@ -32,6 +34,8 @@ public:
     int Run(const QStringList& arguments);
 
 private:
+    // --sheets: the variants' sheets and the answers, and nothing else.
+    int WriteSheets(const RenderOptions& options);
     int Fail(const QString& message);
     // An output that could not be written; no part of it is left.
     void CannotWrite(const QString& file);

@@ -71,6 +71,9 @@ std::optional<RenderOptions> RenderOptions::Parse(const QStringList& arguments, 
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
     parser.addOptions({view, output, svg, pdf, reference, csv, html, jobs, scale, help, version});
+    const QCommandLineOption sheets(QStringLiteral("sheets"), QString(), QStringLiteral("folder"));
+    const QCommandLineOption variants(QStringLiteral("variants"), QString(), QStringLiteral("folder"));
+    parser.addOptions({sheets, variants});
 
     if (!parser.parse(WithJobsApart(arguments))) {
         error = parser.errorText();
@@ -91,7 +94,7 @@ std::optional<RenderOptions> RenderOptions::Parse(const QStringList& arguments, 
         }
         options.view = *found;
     }
-    for (const auto* once : {&view, &output, &reference, &csv, &jobs, &scale}) {
+    for (const auto* once : {&view, &output, &reference, &csv, &jobs, &scale, &sheets, &variants}) {
         if (parser.values(*once).size() > 1) {
             error = tr("Option '%1' given more than once.").arg(once->names().constLast());
             return std::nullopt;
@@ -122,6 +125,28 @@ std::optional<RenderOptions> RenderOptions::Parse(const QStringList& arguments, 
     options.csv = parser.value(csv);
     options.html = parser.isSet(html);
     options.files = parser.positionalArguments();
+    options.variants = parser.value(variants);
+    if (parser.isSet(sheets)) {
+        // The sheets are written from the variants alone; nothing is
+        // checked or drawn besides.
+        options.sheets = parser.value(sheets);
+        if (options.sheets.isEmpty() || !parser.isSet(variants) || options.variants.isEmpty()) {
+            error = tr("--sheets takes the folder for the sheets and needs --variants, the folder of the variants.");
+            return std::nullopt;
+        }
+        if (!options.files.isEmpty()) {
+            error = tr("--sheets writes the variants' sheets only: no model files go with it.");
+            return std::nullopt;
+        }
+        for (const auto* other : {&view, &output, &svg, &pdf, &reference, &csv, &html, &scale}) {
+            if (parser.isSet(*other)) {
+                error = tr("--sheets writes the variants' sheets only: '%1' does not go with it.")
+                            .arg(other->names().constLast());
+                return std::nullopt;
+            }
+        }
+        return options;
+    }
     if (options.files.isEmpty()) {
         error = tr("No model files given.");
         return std::nullopt;
@@ -204,6 +229,20 @@ name the folder that holds both instead.
                            such as 1.5 or 2): lines one pixel thick stay one
                            pixel of the picture thick, in steps of the finer
                            pixels, and the text is drawn at the finer pixels.)"),
+        tr(R"(  --sheets FOLDER          With --variants and nothing else, write the sheets
+                           to hand out into FOLDER (created if missing): for
+                           each variant NAME.txt, NAME.pdf, an A4 page
+                           captioned "Лабораторная работа № 1 · Вариант
+                           NAME" with its three views at 1 unit = 1 mm over
+                           a 10 mm grid, the grid's lines numbered 0 to 100
+                           as X, Y and Z run in each view; and answers.pdf,
+                           a page per variant with the model file's text and
+                           its isometric view, for the teacher. A variant
+                           that does not read cleanly gets neither, and its
+                           problem is printed; the exit status is then 1.)"),
+        tr(R"(  --variants FOLDER        The variants' reference models: the files *.txt
+                           in FOLDER, one per variant, named by the variant
+                           (3.txt is variant 3).)"),
         tr(R"(  --version                Show the program's name and version.)"),
         tr(R"(  -h, --help               Show this text.
 )"),

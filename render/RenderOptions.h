@@ -34,6 +34,11 @@ public:
     int jobs = 0;
     // Device pixels per pixel of the pictures.
     double scale = 1;
+    // --sheets: the sheets of the variants go into this folder; a run of
+    // its own.
+    QString sheets;
+    // The folder of the variants' reference models.
+    QString variants;
     bool help = false;
     bool version = false;
 

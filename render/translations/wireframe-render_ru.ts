@@ -558,6 +558,51 @@ files a progress line goes to standard error when that is a terminal.
 терминал, в нём показывается ход работы.
 </translation>
     </message>
+    <message>
+        <source>--sheets takes the folder for the sheets and needs --variants, the folder of the variants.</source>
+        <translation>--sheets принимает папку для листов и требует --variants, папку вариантов.</translation>
+    </message>
+    <message>
+        <source>--sheets writes the variants&apos; sheets only: no model files go with it.</source>
+        <translation>--sheets записывает только листы вариантов: файлы моделей с ним не указываются.</translation>
+    </message>
+    <message>
+        <source>--sheets writes the variants&apos; sheets only: &apos;%1&apos; does not go with it.</source>
+        <translation>--sheets записывает только листы вариантов: «%1» с ним не указывается.</translation>
+    </message>
+    <message>
+        <source>  --sheets FOLDER          With --variants and nothing else, write the sheets
+                           to hand out into FOLDER (created if missing): for
+                           each variant NAME.txt, NAME.pdf, an A4 page
+                           captioned &quot;Лабораторная работа № 1 · Вариант
+                           NAME&quot; with its three views at 1 unit = 1 mm over
+                           a 10 mm grid, the grid&apos;s lines numbered 0 to 100
+                           as X, Y and Z run in each view; and answers.pdf,
+                           a page per variant with the model file&apos;s text and
+                           its isometric view, for the teacher. A variant
+                           that does not read cleanly gets neither, and its
+                           problem is printed; the exit status is then 1.</source>
+        <translation>  --sheets ПАПКА           Вместе с --variants и больше ничем: записать в
+                           ПАПКУ (создаётся, если её нет) листы для раздачи:
+                           для каждого варианта ИМЯ.txt — ИМЯ.pdf, лист A4 с
+                           подписью «Лабораторная работа № 1 · Вариант ИМЯ» и
+                           тремя проекциями варианта в масштабе 1 единица =
+                           1 мм на сетке 10 мм, линии сетки подписаны от 0
+                           до 100 так, как идут X, Y и Z на каждой проекции;
+                           и answers.pdf для преподавателя — по странице на
+                           вариант с текстом файла модели и изометрической
+                           проекцией. Вариант, который не читается без
+                           ошибок, не получает ни того, ни другого, его
+                           ошибка выводится, а код возврата тогда 1.</translation>
+    </message>
+    <message>
+        <source>  --variants FOLDER        The variants&apos; reference models: the files *.txt
+                           in FOLDER, one per variant, named by the variant
+                           (3.txt is variant 3).</source>
+        <translation>  --variants ПАПКА         Эталонные модели вариантов: файлы *.txt в ПАПКЕ,
+                           по одному на вариант, названные по варианту
+                           (3.txt — вариант 3).</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>
@@ -574,6 +619,59 @@ files a progress line goes to standard error when that is a terminal.
 </source>
         <translation>%1:%2:%3: предупреждение: %4
 </translation>
+    </message>
+</context>
+<context>
+    <name>VariantSheets</name>
+    <message>
+        <source>the variants&apos; folder %1 is no folder.</source>
+        <translation>папка вариантов %1 — не папка.</translation>
+    </message>
+    <message>
+        <source>the variants&apos; folder %1: %2</source>
+        <translation>папка вариантов %1: %2</translation>
+    </message>
+    <message>
+        <source>the variants&apos; folder %1 holds no model file *.txt.</source>
+        <translation>в папке вариантов %1 нет файлов моделей *.txt.</translation>
+    </message>
+    <message>
+        <source>the variant %1 would have the answers&apos; file %2 as its sheet.</source>
+        <translation>лист варианта %1 совпал бы с файлом ответов %2.</translation>
+    </message>
+    <message>
+        <source>the variants %1 and %2 would both have the sheet %3.</source>
+        <translation>у вариантов %1 и %2 был бы один лист %3.</translation>
+    </message>
+    <message>
+        <source> → %1</source>
+        <translation> → %1</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Ответы</translation>
+    </message>
+    <message>
+        <source>%1: the answers, a page for each sheet
+</source>
+        <translation>%1: ответы, по странице на каждый лист
+</translation>
+    </message>
+    <message>
+        <source>; the earlier %1 removed</source>
+        <translation>; прежний %1 удалён</translation>
+    </message>
+    <message>
+        <source>; the earlier %1 could not be removed: %2</source>
+        <translation>; прежний %1 не удалось удалить: %2</translation>
+    </message>
+    <message>
+        <source>%1; no sheet</source>
+        <translation>%1; лист не записан</translation>
+    </message>
+    <message>
+        <source>%1: no variant to answer</source>
+        <translation>%1: нет ни одного варианта для ответов</translation>
     </message>
 </context>
 </TS>

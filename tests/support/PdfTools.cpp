@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -39,6 +40,27 @@ QString Text(const QString& path)
 {
     return QString::fromUtf8(
         Run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")}));
+}
+
+QList<Word> Words(const QString& path)
+{
+    const QString html =
+        QString::fromUtf8(Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
+                                                            QStringLiteral("UTF-8"), path, QStringLiteral("-")}));
+    static const QRegularExpression kWord(QStringLiteral(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    QList<Word> words;
+    int page = 0;
+    for (const QRegularExpressionMatch& match : kWord.globalMatch(html)) {
+        if (match.captured(1).isNull()) {
+            ++page;
+            continue;
+        }
+        const QPointF from(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF to(match.captured(3).toDouble(), match.captured(4).toDouble());
+        words.push_back({match.captured(5), QRectF(from, to), page});
+    }
+    return words;
 }
 
 QByteArray PagePng(const QString& path, int page, int dotsPerInch)

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +20,16 @@ QString Info(const QString& path, const QString& key);
 
 // The text of the pages, as pdftotext lays it out.
 QString Text(const QString& path);
+
+// A word of the text and where it stands on its page, in points from the
+// page's upper left corner, as pdftotext -bbox gives it.
+struct Word {
+    QString text;
+    QRectF box;
+    // From 1.
+    int page = 0;
+};
+QList<Word> Words(const QString& path);
 
 // One page drawn at the resolution, as PNG bytes.
 QByteArray PagePng(const QString& path, int page, int dotsPerInch);
