@@ -10,11 +10,18 @@
 #include <cstdio>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 OutputFile::OutputFile(const QString& fileName) : file_(fileName)
 {
+}
+
+QRegularExpression OutputFile::TemporariesOf(const QString& namePattern)
+{
+    // QTemporaryFile's six letters and digits.
+    return QRegularExpression(QStringLiteral("^\\.(?:%1)\\.[A-Za-z0-9]{6}$").arg(namePattern));
 }
 
 void OutputFile::withoutWaitingForTheDisk()
@@ -28,8 +35,17 @@ bool OutputFile::openForWriting()
     error_ = 0;
     const QFileInfo name(file_.fileName());
     toDevice_ = name.exists() && !name.isFile() && !name.isDir();
-    toTemporary_ = !toDevice_ && withoutSync_;
+    // A symbolic link to a file is replaced, not written through: whoever
+    // may write in the folder could point it at any file of the user's.
+    // QSaveFile would follow it.
+    const bool link = name.isSymLink() && !toDevice_;
+    toTemporary_ = !toDevice_ && (withoutSync_ || link);
     errno = 0;
+    // A file that is not the user's to write is refused, not replaced by a
+    // new one with other permissions.
+    if (!toDevice_ && !link && name.exists()
+        && ::faccessat(AT_FDCWD, QFile::encodeName(file_.fileName()).constData(), W_OK, AT_EACCESS) != 0)
+        return fail(errno);
     const bool opened = toDevice_ ? openDevice() : toTemporary_ ? openTemporary() : file_.open(QIODevice::WriteOnly);
     if (!opened)
         return fail(errno);
@@ -66,12 +82,17 @@ bool OutputFile::openTemporary()
     temporary_.setAutoRemove(true);
     if (!temporary_.open())
         return false;
+    // Held while it is written, so that the next run in the folder, which
+    // removes what a killed run left, leaves this one alone.
+    ::flock(temporary_.handle(), LOCK_SH | LOCK_NB);
     return ::fchmod(temporary_.handle(), 0666 & ~umaskNow) == 0;
 }
 
 bool OutputFile::commitTemporary(bool written)
 {
     errno = 0;
+    if (written && !withoutSync_ && ::fsync(temporary_.handle()) != 0)
+        written = fail(errno);
     temporary_.close();
     if (!written || temporary_.error() != QFileDevice::NoError)
         return fail(errno);

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QIODevice>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QString>
 #include <QTemporaryFile>
@@ -22,6 +23,8 @@
 // renamed over it would take the device's place. A folder that refuses the
 // temporary file refuses the file (QSaveFile's direct write would empty the
 // old file first; FileInPlace writes over it safely where that is wanted).
+// A symbolic link to a file is replaced by the new file, never written
+// through, and an existing file that the user may not write is refused.
 class OutputFile : public QIODevice {
 public:
     explicit OutputFile(const QString& fileName);
@@ -35,6 +38,11 @@ public:
     // false when the file cannot be created; never waits for a FIFO's
     // reader.
     bool openForWriting();
+    // The temporary files that are made beside the files whose names match
+    // namePattern (a regular expression): ".NAME.XXXXXX", held locked while
+    // they are written.
+    static QRegularExpression TemporariesOf(const QString& namePattern);
+
     // Writes out what is buffered; false once any write has failed.
     bool flush();
     // Puts the file in place; false, leaving the old file as it was, when

@@ -6,10 +6,15 @@
 #include "FileResult.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <iosfwd>
+#include <utility>
+
+class RenderOptions;
 
 // The whole run of wireframe-render: options, the reference, then every
 // model file, each read, checked, compared and drawn on its own, on as many
@@ -32,11 +37,21 @@ public:
     int Run(const QStringList& arguments);
 
 private:
+    int Execute(const QStringList& arguments);
     int Fail(const QString& message);
+    // Says once that standard output took no more, and why.
+    void WatchStandardOutput();
+    // The first output that is the same file as one of the inputs, and
+    // that input; nothing when none is.
+    static std::pair<QString, QString> OutputThatIsAnInput(const QStringList& outputs, const QStringList& inputs);
+    // What a run ended half way left in the folders of this one's outputs.
+    static void RemoveStaleTemporaries(const RenderOptions& options, const QSet<QString>& pictureFolders,
+                                       const QDateTime& started);
     // An output that could not be written; no part of it is left.
     void CannotWrite(const QString& file);
 
     std::ostream& out_;
     std::ostream& err_;
     bool errIsTerminal_;
+    bool outFailed_ = false;
 };

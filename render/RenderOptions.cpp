@@ -107,10 +107,22 @@ std::optional<RenderOptions> RenderOptions::Parse(const QStringList& arguments, 
     }
     if (parser.isSet(scale)) {
         bool number = false;
-        options.scale = QLocale::c().toDouble(parser.value(scale), &number);
+        QString text = parser.value(scale);
+        // Under a locale that writes 1,5 a teacher types it so.
+        if (QLocale().decimalPoint() == QStringLiteral(",") && text.count(u',') == 1 && !text.contains(u'.'))
+            text.replace(u',', u'.');
+        options.scale = QLocale::c().toDouble(text, &number);
         if (!number || !IsScale(options.scale)) {
             error = tr("--scale takes a number from 1 to 8 in steps of 0.25, such as 1.5 or 2, not '%1'.")
                         .arg(parser.value(scale));
+            return std::nullopt;
+        }
+    }
+    // An empty name would quietly stand for the current folder or for no
+    // file at all.
+    for (const auto* named : {&output, &reference, &csv}) {
+        if (parser.isSet(*named) && parser.value(*named).isEmpty()) {
+            error = tr("Option '%1' takes a name, not an empty one.").arg(named->names().constLast());
             return std::nullopt;
         }
     }
