@@ -34,7 +34,12 @@ bool OutputFile::openForWriting()
     failed_ = false;
     error_ = 0;
     const QFileInfo name(file_.fileName());
-    toDevice_ = name.exists() && !name.isFile() && !name.isDir();
+    // A process's own streams (/dev/stdout, /proc/self/fd/1) lead to what
+    // the shell opened, a file too: written through, after what is there,
+    // and never replaced.
+    const QString absolute = QDir::cleanPath(name.absoluteFilePath());
+    const bool stream = absolute.startsWith(u"/dev/") || absolute.startsWith(u"/proc/");
+    toDevice_ = name.exists() && ((!name.isFile() && !name.isDir()) || (stream && name.isFile()));
     // A symbolic link to a file is replaced, not written through: whoever
     // may write in the folder could point it at any file of the user's.
     // QSaveFile would follow it.
@@ -52,11 +57,33 @@ bool OutputFile::openForWriting()
     return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
+namespace {
+
+// The standard output or error that the name leads to, shared, so that
+// what goes through either keeps its order in a file the shell opened; -1
+// when it leads elsewhere.
+int SharedStandardStream(const QByteArray& name)
+{
+    struct stat target {};
+    if (::stat(name.constData(), &target) != 0)
+        return -1;
+    for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) {
+        struct stat open {};
+        if (::fstat(stream, &open) == 0 && open.st_dev == target.st_dev && open.st_ino == target.st_ino)
+            return ::fcntl(stream, F_DUPFD_CLOEXEC, 3);
+    }
+    return -1;
+}
+
+} // namespace
+
 bool OutputFile::openDevice()
 {
+    const QByteArray name = QFile::encodeName(file_.fileName());
+    int fd = SharedStandardStream(name);
     // Without O_NONBLOCK the open of a FIFO waits for a reader.
-    const int fd =
-        ::open(QFile::encodeName(file_.fileName()).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return false;
     const int flags = fcntl(fd, F_GETFL);

@@ -77,6 +77,23 @@ TEST_F(StandardStreamsTest, AReportThatStandardOutputDoesNotTakeIsAProblem)
     }
 }
 
+// "--csv /dev/stdout > file" writes the gradebook after the report into the
+// file the shell opened, instead of putting a new file in its place (and,
+// for root, one in /dev).
+TEST_F(StandardStreamsTest, AGradebookIntoStandardOutputRedirectedToAFile)
+{
+    const QString model = Write(u"student.txt"_s, kModel);
+    const QString file = Path(u"everything.txt"_s);
+
+    const ShellRun run = ShellRun::Of(u">"_s + file, {u"--csv"_s, u"/dev/stdout"_s, u"-o"_s, Path(u"out"_s), model});
+
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    const QByteArray written = ReadBytes(file);
+    EXPECT_TRUE(written.contains(model.toUtf8() + ": 2 lines\n")) << written.toStdString();
+    EXPECT_TRUE(written.contains("file,folder,lines,")) << written.toStdString();
+    EXPECT_TRUE(QFileInfo(u"/dev/stdout"_s).isSymLink());
+}
+
 // Started where the session has no runtime folder (cron, su, ssh), the
 // program says nothing on standard error about it.
 TEST_F(StandardStreamsTest, NoWordAboutAMissingRuntimeFolder)
