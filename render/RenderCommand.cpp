@@ -20,6 +20,7 @@
 #include "WireframeModel.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
@@ -90,6 +91,19 @@ std::pair<QString, QString> RenderCommand::OutputThatIsAnInput(const QStringList
         }
     }
     return {};
+}
+
+void RenderCommand::MakePictureFolder(const QString& top, const QString& relative)
+{
+    QString path = top;
+    for (const QString& part : relative.split(u'/')) {
+        path = QDir(path).filePath(part);
+        const QByteArray local = QFile::encodeName(path);
+        struct stat status {};
+        if (::lstat(local.constData(), &status) == 0 && S_ISLNK(status.st_mode))
+            ::unlink(local.constData());
+        ::mkdir(local.constData(), 0777);
+    }
 }
 
 void RenderCommand::RemoveStaleTemporaries(const RenderOptions& options, const QSet<QString>& pictureFolders,
@@ -172,7 +186,7 @@ int RenderCommand::Execute(const QStringList& arguments)
     for (const ModelSource& source : sources)
         if (!source.folderProblem && !source.outputFolder.isEmpty() && !pictureFolders.contains(source.outputFolder)) {
             pictureFolders.insert(source.outputFolder);
-            QDir(options->outputFolder).mkpath(source.outputFolder);
+            MakePictureFolder(options->outputFolder, source.outputFolder);
         }
     RemoveStaleTemporaries(*options, pictureFolders, started);
 

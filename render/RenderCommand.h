@@ -44,6 +44,12 @@ private:
     // The first output that is the same file as one of the inputs, and
     // that input; nothing when none is.
     static std::pair<QString, QString> OutputThatIsAnInput(const QStringList& outputs, const QStringList& inputs);
+    // A folder of pictures below the output folder, relative, made where it
+    // is missing. A symbolic link planted in its place (or in that of a
+    // folder above it) is replaced by a folder: the pictures never go
+    // through it into a folder elsewhere. One that cannot be made shows as
+    // pictures that cannot be written.
+    static void MakePictureFolder(const QString& top, const QString& relative);
     // What a run ended half way left in the folders of this one's outputs.
     static void RemoveStaleTemporaries(const RenderOptions& options, const QSet<QString>& pictureFolders,
                                        const QDateTime& started);

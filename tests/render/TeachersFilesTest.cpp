@@ -89,6 +89,30 @@ TEST_F(TeachersFilesTest, ALinkPlantedWhereAnOutputGoesIsReplacedNotWrittenThrou
     }
 }
 
+// A link planted as a student's folder of pictures, or as a folder above
+// it, is replaced by a folder: the pictures never land elsewhere.
+TEST_F(TeachersFilesTest, ALinkPlantedAsAFolderOfPicturesIsReplacedByAFolder)
+{
+    ASSERT_TRUE(QDir().mkpath(Path(u"group/a/ivanov"_s)));
+    Write(u"group/a/ivanov/cube.txt"_s, kModel);
+    const QString teachers = Path(u"elsewhere/cube-orto.png"_s);
+    for (const QString& planted : {u"a/ivanov"_s, u"a"_s}) {
+        SCOPED_TRACE(planted.toStdString());
+        QDir(out).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(out + u'/' + planted).path()));
+        WriteBytes(teachers, kTeachersFile);
+        ASSERT_TRUE(QFile::link(QFileInfo(teachers).path(), out + u'/' + planted));
+
+        const RenderRun run = RenderRun::Of({u"-o"_s, out, Path(u"group"_s)});
+
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_FALSE(QFileInfo(out + u'/' + planted).isSymLink());
+        EXPECT_TRUE(QFileInfo(out + u"/a/ivanov/cube-orto.png"_s).isFile());
+        EXPECT_EQ(ReadBytes(teachers), kTeachersFile);
+        EXPECT_EQ(Entries(Path(u"elsewhere"_s)), QStringList{u"cube-orto.png"_s});
+    }
+}
+
 // A picture that its owner made read-only is refused as the gradebook is,
 // not replaced by a new file with the folder's permissions. Root writes over
 // permissions: the run goes in a thread that gave them up.
