@@ -254,10 +254,10 @@ the files read.
 )"),
         tr(R"(The teacher's files are safe: each output is written into a temporary
 file beside it (.NAME.XXXXXX) that takes its place only when all of it is
-written; a symbolic link where an output goes is replaced, never written
-through, and a file there that the user may not write is refused, not
-replaced. Temporary files that a run ended half way left are removed by
-the next run in the folder.
+written; a symbolic link where an output or a folder of pictures goes is
+replaced, never written through, and a file there that the user may not
+write is refused, not replaced. Temporary files that a run ended half way
+left are removed by the next run in the folder.
 )"),
         tr(R"(Messages, the report and this text are in Russian under a Russian locale
 (LANG, LC_MESSAGES or LC_ALL set to ru_RU.UTF-8, say), in English

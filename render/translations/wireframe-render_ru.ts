@@ -571,17 +571,18 @@ the files read.
     <message>
         <source>The teacher&apos;s files are safe: each output is written into a temporary
 file beside it (.NAME.XXXXXX) that takes its place only when all of it is
-written; a symbolic link where an output goes is replaced, never written
-through, and a file there that the user may not write is refused, not
-replaced. Temporary files that a run ended half way left are removed by
-the next run in the folder.
+written; a symbolic link where an output or a folder of pictures goes is
+replaced, never written through, and a file there that the user may not
+write is refused, not replaced. Temporary files that a run ended half way
+left are removed by the next run in the folder.
 </source>
         <translation>Файлы преподавателя в сохранности: каждый вывод пишется во временный
 файл рядом с ним (.ИМЯ.XXXXXX), который занимает его место, только когда
-записан целиком; символическая ссылка на месте вывода заменяется, запись
-по ней не идёт, а имеющийся файл, который пользователю нельзя
-записывать, не заменяется: это ошибка. Временные файлы, оставшиеся от
-прерванного запуска, удаляет следующий запуск в той же папке.
+записан целиком; символическая ссылка на месте вывода или папки рисунков
+заменяется, запись по ней не идёт, а имеющийся файл, который
+пользователю нельзя записывать, не заменяется: это ошибка. Временные
+файлы, оставшиеся от прерванного запуска, удаляет следующий запуск в той
+же папке.
 </translation>
     </message>
     <message>
