@@ -6,6 +6,7 @@
 #include "Translations.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -58,7 +59,8 @@ int main(int argc, char* argv[])
     // has none (cron, ssh, su): one of the run's own, only its owner's and
     // removed at the end, instead of the warning.
     std::optional<QTemporaryDir> runtime;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.emplace().isValid())
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")
+        && runtime.emplace(QDir::tempPath() + QStringLiteral("/wireframe-render-runtime-XXXXXX")).isValid())
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("wireframe-render"));
