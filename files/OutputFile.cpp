@@ -29,26 +29,30 @@ void OutputFile::withoutWaitingForTheDisk()
     withoutSync_ = true;
 }
 
+void OutputFile::replacingLinks()
+{
+    replaceLinks_ = true;
+}
+
 bool OutputFile::openForWriting()
 {
     failed_ = false;
     error_ = 0;
     const QFileInfo name(file_.fileName());
+    toDevice_ = name.exists() && !name.isFile() && !name.isDir();
     // A process's own streams (/dev/stdout, /proc/self/fd/1) lead to what
     // the shell opened, a file too: written through, after what is there,
     // and never replaced.
     const QString absolute = QDir::cleanPath(name.absoluteFilePath());
-    const bool stream = absolute.startsWith(u"/dev/") || absolute.startsWith(u"/proc/");
-    toDevice_ = name.exists() && ((!name.isFile() && !name.isDir()) || (stream && name.isFile()));
-    // A symbolic link to a file is replaced, not written through: whoever
-    // may write in the folder could point it at any file of the user's.
-    // QSaveFile would follow it.
-    const bool link = name.isSymLink() && !toDevice_;
+    toStream_ = replaceLinks_ && name.isFile() && (absolute.startsWith(u"/dev/") || absolute.startsWith(u"/proc/"));
+    toDevice_ = toDevice_ || toStream_;
+    // QSaveFile would follow the link.
+    const bool link = replaceLinks_ && name.isSymLink() && !toDevice_;
     toTemporary_ = !toDevice_ && (withoutSync_ || link);
     errno = 0;
     // A file that is not the user's to write is refused, not replaced by a
-    // new one with other permissions.
-    if (!toDevice_ && !link && name.exists()
+    // new one with other permissions (QSaveFile refuses it itself).
+    if (toTemporary_ && !name.isSymLink() && name.exists()
         && ::faccessat(AT_FDCWD, QFile::encodeName(file_.fileName()).constData(), W_OK, AT_EACCESS) != 0)
         return fail(errno);
     const bool opened = toDevice_ ? openDevice() : toTemporary_ ? openTemporary() : file_.open(QIODevice::WriteOnly);
@@ -80,10 +84,10 @@ int SharedStandardStream(const QByteArray& name)
 bool OutputFile::openDevice()
 {
     const QByteArray name = QFile::encodeName(file_.fileName());
-    int fd = SharedStandardStream(name);
+    int fd = toStream_ ? SharedStandardStream(name) : -1;
     // Without O_NONBLOCK the open of a FIFO waits for a reader.
     if (fd < 0)
-        fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (toStream_ ? O_APPEND : 0));
     if (fd < 0)
         return false;
     const int flags = fcntl(fd, F_GETFL);

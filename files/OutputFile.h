@@ -23,8 +23,7 @@
 // renamed over it would take the device's place. A folder that refuses the
 // temporary file refuses the file (QSaveFile's direct write would empty the
 // old file first; FileInPlace writes over it safely where that is wanted).
-// A symbolic link to a file is replaced by the new file, never written
-// through, and an existing file that the user may not write is refused.
+// An existing file that the user may not write is refused, not replaced.
 class OutputFile : public QIODevice {
 public:
     explicit OutputFile(const QString& fileName);
@@ -34,6 +33,14 @@ public:
     // is not forced to the disk first, which costs more than drawing it.
     // Before openForWriting.
     void withoutWaitingForTheDisk();
+
+    // For a file in a folder that others may write in, such as a class's
+    // folder: a symbolic link in its place is replaced by the file, never
+    // written through (it could lead to any file of the user's), and the
+    // process's own streams (/dev/stdout, /proc/self/fd/1) are written
+    // through after what is there, in step with the stream itself, never
+    // replaced. Before openForWriting.
+    void replacingLinks();
 
     // false when the file cannot be created; never waits for a FIFO's
     // reader.
@@ -74,6 +81,8 @@ private:
     // Without waiting for the disk: the temporary file beside the target.
     QTemporaryFile temporary_;
     bool withoutSync_ = false;
+    bool replaceLinks_ = false;
+    bool toStream_ = false;
     bool toTemporary_ = false;
     bool toDevice_ = false;
     bool failed_ = false;

@@ -72,6 +72,7 @@ bool HtmlReport::Open()
     // Held while the run goes on: the next run in the folder removes only
     // the rows that nobody holds.
     ::flock(rows_.handle(), LOCK_SH | LOCK_NB);
+    file_.replacingLinks();
     return file_.openForWriting();
 }
 
