@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QIODevice>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QString>
 #include <QTemporaryFile>
@@ -22,6 +23,7 @@
 // renamed over it would take the device's place. A folder that refuses the
 // temporary file refuses the file (QSaveFile's direct write would empty the
 // old file first; FileInPlace writes over it safely where that is wanted).
+// An existing file that the user may not write is refused, not replaced.
 class OutputFile : public QIODevice {
 public:
     explicit OutputFile(const QString& fileName);
@@ -32,9 +34,22 @@ public:
     // Before openForWriting.
     void withoutWaitingForTheDisk();
 
+    // For a file in a folder that others may write in, such as a class's
+    // folder: a symbolic link in its place is replaced by the file, never
+    // written through (it could lead to any file of the user's), and the
+    // process's own streams (/dev/stdout, /proc/self/fd/1) are written
+    // through after what is there, in step with the stream itself, never
+    // replaced. Before openForWriting.
+    void replacingLinks();
+
     // false when the file cannot be created; never waits for a FIFO's
     // reader.
     bool openForWriting();
+    // The temporary files that are made beside the files whose names match
+    // namePattern (a regular expression): ".NAME.XXXXXX", held locked while
+    // they are written.
+    static QRegularExpression TemporariesOf(const QString& namePattern);
+
     // Writes out what is buffered; false once any write has failed.
     bool flush();
     // Puts the file in place; false, leaving the old file as it was, when
@@ -66,6 +81,8 @@ private:
     // Without waiting for the disk: the temporary file beside the target.
     QTemporaryFile temporary_;
     bool withoutSync_ = false;
+    bool replaceLinks_ = false;
+    bool toStream_ = false;
     bool toTemporary_ = false;
     bool toDevice_ = false;
     bool failed_ = false;

@@ -34,6 +34,7 @@ Written WriteFile(const QString& path, const QByteArray& bytes)
     OutputFile file(path);
     // A picture can always be drawn again.
     file.withoutWaitingForTheDisk();
+    file.replacingLinks();
     if (!file.openForWriting())
         return Failed(file);
     if (file.write(bytes) != bytes.size()) {

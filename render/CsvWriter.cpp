@@ -36,6 +36,7 @@ CsvWriter::CsvWriter(const QString& path) : file_(path)
 
 bool CsvWriter::Open()
 {
+    file_.replacingLinks();
     if (!file_.openForWriting())
         return false;
     const QByteArray start = QByteArray(kByteOrderMark) + Row(Header()).toUtf8();

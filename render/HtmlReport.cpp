@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QUrl>
 
+#include <sys/file.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -65,7 +67,19 @@ QString HtmlReport::ErrorString() const
 
 bool HtmlReport::Open()
 {
-    return rows_.open() && file_.openForWriting();
+    if (!rows_.open())
+        return false;
+    // Held while the run goes on: the next run in the folder removes only
+    // the rows that nobody holds.
+    ::flock(rows_.handle(), LOCK_SH | LOCK_NB);
+    file_.replacingLinks();
+    return file_.openForWriting();
+}
+
+QRegularExpression HtmlReport::Temporaries()
+{
+    return QRegularExpression(u"^\\.index\\.html\\.rows-[A-Za-z0-9]{6}$|"_s
+                              + OutputFile::TemporariesOf(u"index\\.html"_s).pattern());
 }
 
 QString HtmlReport::Escaped(const QString& text)

@@ -6,6 +6,7 @@
 #include "OutputFile.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QString>
 #include <QTemporaryFile>
 
@@ -48,6 +49,10 @@ public:
     // Writes the report and puts it in place; false when any of it could not
     // be written, and then no report is left.
     bool Finish();
+
+    // The temporary files of the report that a run ended half way leaves
+    // in the folder: its rows, and the report itself.
+    static QRegularExpression Temporaries();
 
     // Escaped for the text of an element or an attribute in quotes.
     static QString Escaped(const QString& text);

@@ -32,6 +32,8 @@ QString ReadFailure::Reason(int error)
         return tr("read-only file system");
     case EIO:
         return tr("input/output error");
+    case EBADF:
+        return tr("not open for writing");
     default:
         break;
     }

@@ -8,24 +8,33 @@
 #include "HtmlReport.h"
 #include "LocalFileName.h"
 #include "ModelFileList.h"
+#include "OutputFile.h"
 #include "ParallelChecks.h"
 #include "PictureExport.h"
+#include "PictureNames.h"
 #include "Progress.h"
+#include "ReadFailure.h"
 #include "RenderOptions.h"
 #include "ReportWriter.h"
+#include "StaleTemporaries.h"
 #include "VariantSheets.h"
 #include "WireframeModel.h"
 
 #include <QDir>
-#include <QHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QThread>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <vector>
+
+#include <sys/stat.h>
 
 RenderCommand::RenderCommand(std::ostream& out, std::ostream& err, bool errIsTerminal)
     : out_(out),
@@ -47,6 +56,80 @@ int RenderCommand::Fail(const QString& message)
 
 int RenderCommand::Run(const QStringList& arguments)
 {
+    int status = Execute(arguments);
+    // What the streams still hold, and whether any of it was lost.
+    out_.flush();
+    WatchStandardOutput();
+    err_.flush();
+    if (outFailed_ || !err_)
+        status = std::max(status, kProblem);
+    return status;
+}
+
+void RenderCommand::WatchStandardOutput()
+{
+    if (outFailed_ || out_)
+        return;
+    const int error = errno;
+    outFailed_ = true;
+    err_ << tr("wireframe-render: %1\n").arg(ReadFailure::CannotWrite(tr("standard output"), error)).toStdString()
+         << std::flush;
+}
+
+std::pair<QString, QString> RenderCommand::OutputThatIsAnInput(const QStringList& outputs, const QStringList& inputs)
+{
+    for (const QString& output : outputs) {
+        struct stat written {};
+        if (output.isEmpty() || ::stat(LocalFileName::Encode(output).constData(), &written) != 0
+            || !S_ISREG(written.st_mode))
+            continue;
+        for (const QString& input : inputs) {
+            struct stat read {};
+            if (!input.isEmpty() && !RenderOptions::IsStandardInput(input)
+                && ::stat(LocalFileName::Encode(input).constData(), &read) == 0 && read.st_dev == written.st_dev
+                && read.st_ino == written.st_ino)
+                return {output, input};
+        }
+    }
+    return {};
+}
+
+void RenderCommand::MakePictureFolder(const QString& top, const QString& relative)
+{
+    QString path = top;
+    for (const QString& part : relative.split(u'/')) {
+        path = QDir(path).filePath(part);
+        const QByteArray local = QFile::encodeName(path);
+        struct stat status {};
+        if (::lstat(local.constData(), &status) == 0 && S_ISLNK(status.st_mode))
+            ::unlink(local.constData());
+        ::mkdir(local.constData(), 0777);
+    }
+}
+
+void RenderCommand::RemoveStaleTemporaries(const RenderOptions& options, const QSet<QString>& pictureFolders,
+                                           const QDateTime& started)
+{
+    const QRegularExpression pictures =
+        OutputFile::TemporariesOf(QStringLiteral(".+-(?:orto|iso|dim|all)\\.(?:png|svg|pdf)"));
+    const QDir top(options.outputFolder);
+    StaleTemporaries::Remove(
+        top.path(),
+        QRegularExpression(pictures.pattern()
+                           + (options.html ? u'|' + HtmlReport::Temporaries().pattern() : QString())),
+        started);
+    for (const QString& folder : pictureFolders)
+        StaleTemporaries::Remove(top.filePath(folder), pictures, started);
+    if (!options.csv.isEmpty()) {
+        const QFileInfo csv(options.csv);
+        StaleTemporaries::Remove(csv.path(), OutputFile::TemporariesOf(QRegularExpression::escape(csv.fileName())),
+                                 started);
+    }
+}
+
+int RenderCommand::Execute(const QStringList& arguments)
+{
+    const QDateTime started = QDateTime::currentDateTimeUtc();
     QString error;
     const std::optional<RenderOptions> options = RenderOptions::Parse(arguments, error);
     if (!options)
@@ -68,18 +151,8 @@ int RenderCommand::Run(const QStringList& arguments)
     if (fromStandardInput > 1)
         return Fail(tr("standard input (-) can be read only once."));
 
-    const std::vector<ModelSource> sources = ModelFileList::Find(options->files);
-    QHash<QString, QString> pictureOwners;
-    for (const ModelSource& source : sources) {
-        if (source.folderProblem)
-            continue;
-        const QString picture = PictureExport::FileName(source.PicturePath(), options->view, QStringLiteral("png"));
-        const auto owner = pictureOwners.constFind(picture);
-        if (owner != pictureOwners.constEnd())
-            return Fail(tr("%1 and %2 would both be drawn into %3.")
-                            .arg(LocalFileName::ForDisplay(*owner), LocalFileName::ForDisplay(source.path), picture));
-        pictureOwners.insert(picture, source.path);
-    }
+    std::vector<ModelSource> sources = ModelFileList::Find(options->files);
+    PictureNames::Assign(sources);
 
     std::optional<std::vector<ModelLine>> referenceLines;
     QString referenceName;
@@ -97,6 +170,17 @@ int RenderCommand::Run(const QStringList& arguments)
         if (!LocalFileName::IsText(*output))
             return Fail(tr("cannot write to %1: the name is not valid UTF-8.").arg(LocalFileName::ForDisplay(*output)));
     }
+    QStringList inputs = {options->reference};
+    for (const ModelSource& source : sources)
+        if (!source.folderProblem)
+            inputs << source.path;
+    QStringList outputs = {options->csv};
+    if (options->html)
+        outputs << QDir(options->outputFolder).filePath(QStringLiteral("index.html"));
+    if (const auto [output, input] = OutputThatIsAnInput(outputs, inputs); !output.isEmpty())
+        return Fail(tr("%1 would be written over the input %2.")
+                        .arg(LocalFileName::ForDisplay(output), LocalFileName::ForDisplay(input)));
+
     if (!QDir().mkpath(options->outputFolder))
         return Fail(tr("cannot create the output folder %1.").arg(options->outputFolder));
     // The folders of the pictures below it; one that cannot be made shows
@@ -105,8 +189,9 @@ int RenderCommand::Run(const QStringList& arguments)
     for (const ModelSource& source : sources)
         if (!source.folderProblem && !source.outputFolder.isEmpty() && !pictureFolders.contains(source.outputFolder)) {
             pictureFolders.insert(source.outputFolder);
-            QDir(options->outputFolder).mkpath(source.outputFolder);
+            MakePictureFolder(options->outputFolder, source.outputFolder);
         }
+    RemoveStaleTemporaries(*options, pictureFolders, started);
 
     std::unique_ptr<CsvWriter> csv;
     if (!options->csv.isEmpty()) {
@@ -146,6 +231,7 @@ int RenderCommand::Run(const QStringList& arguments)
 
         progress.Clear();
         report.Write(result);
+        WatchStandardOutput();
         if (csv && !csv->Write(result)) {
             CannotWrite(options->csv);
             csv.reset();

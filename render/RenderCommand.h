@@ -6,10 +6,13 @@
 #include "FileResult.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <iosfwd>
+#include <utility>
 
 class RenderOptions;
 
@@ -34,13 +37,29 @@ public:
     int Run(const QStringList& arguments);
 
 private:
+    int Execute(const QStringList& arguments);
     // --sheets: the variants' sheets and the answers, and nothing else.
     int WriteSheets(const RenderOptions& options);
     int Fail(const QString& message);
+    // Says once that standard output took no more, and why.
+    void WatchStandardOutput();
+    // The first output that is the same file as one of the inputs, and
+    // that input; nothing when none is.
+    static std::pair<QString, QString> OutputThatIsAnInput(const QStringList& outputs, const QStringList& inputs);
+    // A folder of pictures below the output folder, relative, made where it
+    // is missing. A symbolic link planted in its place (or in that of a
+    // folder above it) is replaced by a folder: the pictures never go
+    // through it into a folder elsewhere. One that cannot be made shows as
+    // pictures that cannot be written.
+    static void MakePictureFolder(const QString& top, const QString& relative);
+    // What a run ended half way left in the folders of this one's outputs.
+    static void RemoveStaleTemporaries(const RenderOptions& options, const QSet<QString>& pictureFolders,
+                                       const QDateTime& started);
     // An output that could not be written; no part of it is left.
     void CannotWrite(const QString& file);
 
     std::ostream& out_;
     std::ostream& err_;
     bool errIsTerminal_;
+    bool outFailed_ = false;
 };

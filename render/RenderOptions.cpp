@@ -110,10 +110,22 @@ std::optional<RenderOptions> RenderOptions::Parse(const QStringList& arguments, 
     }
     if (parser.isSet(scale)) {
         bool number = false;
-        options.scale = QLocale::c().toDouble(parser.value(scale), &number);
+        QString text = parser.value(scale);
+        // Under a locale that writes 1,5 a teacher types it so.
+        if (QLocale().decimalPoint() == QStringLiteral(",") && text.count(u',') == 1 && !text.contains(u'.'))
+            text.replace(u',', u'.');
+        options.scale = QLocale::c().toDouble(text, &number);
         if (!number || !IsScale(options.scale)) {
             error = tr("--scale takes a number from 1 to 8 in steps of 0.25, such as 1.5 or 2, not '%1'.")
                         .arg(parser.value(scale));
+            return std::nullopt;
+        }
+    }
+    // An empty name would quietly stand for the current folder or for no
+    // file at all.
+    for (const auto* named : {&output, &reference, &csv}) {
+        if (parser.isSet(*named) && parser.value(*named).isEmpty()) {
+            error = tr("Option '%1' takes a name, not an empty one.").arg(named->names().constLast());
             return std::nullopt;
         }
     }
@@ -178,12 +190,22 @@ its pictures' names, as Windows-1251 text.
         tr(R"(A FOLDER is searched, with its subfolders, for model files named *.txt
 (.TXT and the like too; hidden files and folders, and folders behind
 symbolic links, are left out), folder by folder in the order of their
-names. Their pictures go into the same subfolders of the output folder:
-group/ivanov/cube.txt, found in the folder group, gives
+names as the locale sorts them (upper and lower case together, numbers by
+their value). Their pictures go into the same subfolders of the output
+folder: group/ivanov/cube.txt, found in the folder group, gives
 OUTPUT/ivanov/cube-orto.png. The pictures of files named on the command
-line go into the output folder itself; two of them that would give the same
-picture, such as two files cube.txt from different folders, are bad usage:
-name the folder that holds both instead.
+line go into the output folder itself. A folder or a file named twice is
+read once.
+)"),
+        tr(R"(Every file gets pictures of its own, the same in every run, with names
+compared regardless of case. Where two searched folders, or the folders
+of files named on the command line, would give the same picture, all the
+pictures of each keep its folder's name: ivanov/cube.txt in the folders
+a/group1 and b/group2 gives OUTPUT/group1/ivanov/cube-orto.png and
+OUTPUT/group2/ivanov/cube-orto.png.
+Files whose pictures would still meet, such as cube.txt beside cube.TXT,
+are taken in the order of their names' bytes: the first keeps its name,
+the next get ~2, ~3 and so on after it (cube~2-orto.png).
 )"),
         tr("Options:"),
         tr(R"(  --view orto|iso|dim|all  The projection: orthogonal three-view drawing
@@ -226,7 +248,8 @@ name the folder that holds both instead.
                            core); the output is the same as with -j 1.)"),
         tr(R"(  --scale N                Draw the PNG pictures at N times the resolution,
                            for printing (N from 1 to 8 in steps of 0.25,
-                           such as 1.5 or 2): lines one pixel thick stay one
+                           such as 1.5 or 2, or 1,5 under a locale that
+                           writes decimals so): lines one pixel thick stay one
                            pixel of the picture thick, in steps of the finer
                            pixels, and the text is drawn at the finer pixels.)"),
         tr(R"(  --sheets FOLDER          With --variants and nothing else, write the sheets
@@ -260,17 +283,26 @@ stops the others; an unreadable file gets no picture. With more than 4
 files a progress line goes to standard error when that is a terminal.
 )"),
         tr(R"(Exit status: 0 when every file was read cleanly, 1 when any file had a
-problem or a picture, the CSV file or the report could not be written to
-its end (warnings alone do not count; no part of such a file is left, and
-an earlier file of its name stays as it was), 2 for bad usage: an unknown
-option, no files, a reference that does not read cleanly, an output folder
-or CSV file that cannot be written, or two files that would give the same
-picture.
+problem or a picture, the CSV file, the report or standard output could
+not be written to its end (warnings alone do not count; no part of such a
+file is left, and an earlier file of its name stays as it was), 2 for bad
+usage: an unknown option, no files, an empty file or folder name, a
+reference that does not read cleanly, an output folder or CSV file that
+cannot be written, or an output (the CSV file, index.html) that is one of
+the files read.
+)"),
+        tr(R"(The teacher's files are safe: each output is written into a temporary
+file beside it (.NAME.XXXXXX) that takes its place only when all of it is
+written; a symbolic link where an output or a folder of pictures goes is
+replaced, never written through, and a file there that the user may not
+write is refused, not replaced. Temporary files that a run ended half way
+left are removed by the next run in the folder.
 )"),
         tr(R"(Messages, the report and this text are in Russian under a Russian locale
 (LANG, LC_MESSAGES or LC_ALL set to ru_RU.UTF-8, say), in English
 otherwise. The pictures are drawn off screen (QT_QPA_PLATFORM=offscreen
-unless the environment sets it), in the program's font and colours.
+unless the environment sets it, and a runtime folder of the run's own when
+XDG_RUNTIME_DIR is not set), in the program's font and colours.
 )"),
     };
     return paragraphs.join(u'\n');

@@ -6,15 +6,42 @@
 #include "Translations.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
 #include <iostream>
+#include <optional>
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <unistd.h>
 
+namespace {
+
+// A standard stream that the shell closed (">&-") is held by a descriptor
+// that takes no writes: otherwise the next file opened would get its
+// number, and the report meant for standard output would go into a
+// picture or the gradebook.
+void HoldClosedStandardStreams()
+{
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        if (fcntl(fd, F_GETFD) < 0 && errno == EBADF) {
+            const int held = open("/dev/null", O_RDONLY | O_NOCTTY);
+            if (held >= 0 && held != fd) {
+                dup2(held, fd);
+                close(held);
+            }
+        }
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    HoldClosedStandardStreams();
     // A write past the file size limit (ulimit -f) fails like one on a full
     // disk and is reported as an output that cannot be written, instead of
     // ending the program by the signal half way through the class.
@@ -28,6 +55,13 @@ int main(int argc, char* argv[])
     // is no display.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt wants a runtime folder and warns on every run where the session
+    // has none (cron, ssh, su): one of the run's own, only its owner's and
+    // removed at the end, instead of the warning.
+    std::optional<QTemporaryDir> runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")
+        && runtime.emplace(QDir::tempPath() + QStringLiteral("/wireframe-render-runtime-XXXXXX")).isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("wireframe-render"));
     Translations::Install(app);

@@ -263,6 +263,10 @@
         <source>cannot write %1 (%2)</source>
         <translation>не удалось записать %1 (%2)</translation>
     </message>
+    <message>
+        <source>not open for writing</source>
+        <translation>не открыт для записи</translation>
+    </message>
 </context>
 <context>
     <name>RenderCommand</name>
@@ -285,10 +289,6 @@ Try &apos;wireframe-render --help&apos;.
         <translation>стандартный ввод (-) можно прочитать только один раз.</translation>
     </message>
     <message>
-        <source>%1 and %2 would both be drawn into %3.</source>
-        <translation>рисунки %1 и %2 попали бы в один файл %3.</translation>
-    </message>
-    <message>
         <source>the reference %1 does not read cleanly: %2</source>
         <translation>эталон %1 читается с ошибкой: %2</translation>
     </message>
@@ -303,6 +303,20 @@ Try &apos;wireframe-render --help&apos;.
     <message>
         <source>cannot write %1: %2</source>
         <translation>не удалось записать %1: %2</translation>
+    </message>
+    <message>
+        <source>wireframe-render: %1
+</source>
+        <translation>wireframe-render: %1
+</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>стандартный вывод</translation>
+    </message>
+    <message>
+        <source>%1 would be written over the input %2.</source>
+        <translation>%1 был бы записан поверх входного файла %2.</translation>
     </message>
 </context>
 <context>
@@ -354,27 +368,6 @@ N Xn Yn Zn Xk Yk Zk, не больше 50 линий), и его рисунок 
 stdin-ВИД.png), а ./- — это файл с именем «-». Имя не в кодировке UTF-8
 (из Windows, например) открывается по его байтам и показывается, в том
 числе в именах рисунков, как текст Windows-1251.
-</translation>
-    </message>
-    <message>
-        <source>A FOLDER is searched, with its subfolders, for model files named *.txt
-(.TXT and the like too; hidden files and folders, and folders behind
-symbolic links, are left out), folder by folder in the order of their
-names. Their pictures go into the same subfolders of the output folder:
-group/ivanov/cube.txt, found in the folder group, gives
-OUTPUT/ivanov/cube-orto.png. The pictures of files named on the command
-line go into the output folder itself; two of them that would give the same
-picture, such as two files cube.txt from different folders, are bad usage:
-name the folder that holds both instead.
-</source>
-        <translation>В ПАПКЕ и её вложенных папках ищутся файлы моделей *.txt (и .TXT и т. п.;
-скрытые файлы и папки, а также папки за символическими ссылками
-пропускаются), папка за папкой в порядке имён. Их рисунки попадают в те же
-вложенные папки папки для рисунков: group/ivanov/cube.txt из папки group
-даёт ВЫВОД/ivanov/cube-orto.png. Рисунки файлов, названных в командной
-строке, попадают в саму папку для рисунков; если у двух таких файлов
-получился бы один рисунок (два файла cube.txt из разных папок), это
-ошибка запуска: укажите вместо них папку, в которой лежат оба.
 </translation>
     </message>
     <message>
@@ -468,19 +461,6 @@ name the folder that holds both instead.
                            по одному на ядро); вывод тот же, что и с -j 1.</translation>
     </message>
     <message>
-        <source>  --scale N                Draw the PNG pictures at N times the resolution,
-                           for printing (N from 1 to 8 in steps of 0.25,
-                           such as 1.5 or 2): lines one pixel thick stay one
-                           pixel of the picture thick, in steps of the finer
-                           pixels, and the text is drawn at the finer pixels.</source>
-        <translation>  --scale N                Рисовать рисунки PNG с разрешением в N раз выше,
-                           для печати (N от 1 до 8 с шагом 0.25, например
-                           1.5 или 2): линии толщиной в пиксель остаются
-                           толщиной в пиксель рисунка, со ступеньками в
-                           мелкий пиксель, а текст рисуется мелкими
-                           пикселями.</translation>
-    </message>
-    <message>
         <source>  --version                Show the program&apos;s name and version.</source>
         <translation>  --version                Показать название и версию программы.</translation>
     </message>
@@ -488,36 +468,6 @@ name the folder that holds both instead.
         <source>  -h, --help               Show this text.
 </source>
         <translation>  -h, --help               Показать эту справку.
-</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 when every file was read cleanly, 1 when any file had a
-problem or a picture, the CSV file or the report could not be written to
-its end (warnings alone do not count; no part of such a file is left, and
-an earlier file of its name stays as it was), 2 for bad usage: an unknown
-option, no files, a reference that does not read cleanly, an output folder
-or CSV file that cannot be written, or two files that would give the same
-picture.
-</source>
-        <translation>Код завершения: 0, если все файлы прочитаны без ошибок, 1, если в
-каком-нибудь файле ошибка или рисунок, файл CSV или отчёт не удалось
-записать до конца (одни предупреждения не в счёт; от такого файла ничего
-не остаётся, а прежний файл с тем же именем остаётся как был), 2 при
-ошибке запуска: неизвестный параметр, нет файлов, эталон читается с
-ошибкой, папку для рисунков или файл CSV нельзя записать или у двух
-файлов получился бы один рисунок.
-</translation>
-    </message>
-    <message>
-        <source>Messages, the report and this text are in Russian under a Russian locale
-(LANG, LC_MESSAGES or LC_ALL set to ru_RU.UTF-8, say), in English
-otherwise. The pictures are drawn off screen (QT_QPA_PLATFORM=offscreen
-unless the environment sets it), in the program&apos;s font and colours.
-</source>
-        <translation>Сообщения, отчёт и эта справка — на русском языке при русской локали
-(например, LANG, LC_MESSAGES или LC_ALL равно ru_RU.UTF-8), иначе — на
-английском. Рисунки рисуются вне экрана (QT_QPA_PLATFORM=offscreen, если
-окружение не задаёт другое), шрифтом и цветами программы.
 </translation>
     </message>
     <message>
@@ -594,6 +544,119 @@ files a progress line goes to standard error when that is a terminal.
                            проекцией. Вариант, который не читается без
                            ошибок, не получает ни того, ни другого, его
                            ошибка выводится, а код возврата тогда 1.</translation>
+    </message>
+    <message>
+        <source>Option &apos;%1&apos; takes a name, not an empty one.</source>
+        <translation>Параметру «%1» нужно имя, а не пустая строка.</translation>
+    </message>
+    <message>
+        <source>A FOLDER is searched, with its subfolders, for model files named *.txt
+(.TXT and the like too; hidden files and folders, and folders behind
+symbolic links, are left out), folder by folder in the order of their
+names as the locale sorts them (upper and lower case together, numbers by
+their value). Their pictures go into the same subfolders of the output
+folder: group/ivanov/cube.txt, found in the folder group, gives
+OUTPUT/ivanov/cube-orto.png. The pictures of files named on the command
+line go into the output folder itself. A folder or a file named twice is
+read once.
+</source>
+        <translation>В ПАПКЕ и её вложенных папках ищутся файлы моделей *.txt (и .TXT и т. п.;
+скрытые файлы и папки, а также папки за символическими ссылками
+пропускаются), папка за папкой в порядке имён, как их сортирует локаль
+(заглавные и строчные буквы вместе, числа по значению). Их рисунки
+попадают в те же вложенные папки папки для рисунков: group/ivanov/cube.txt
+из папки group даёт ВЫВОД/ivanov/cube-orto.png. Рисунки файлов, названных
+в командной строке, попадают в саму папку для рисунков. Папка или файл,
+названные дважды, читаются один раз.
+</translation>
+    </message>
+    <message>
+        <source>  --scale N                Draw the PNG pictures at N times the resolution,
+                           for printing (N from 1 to 8 in steps of 0.25,
+                           such as 1.5 or 2, or 1,5 under a locale that
+                           writes decimals so): lines one pixel thick stay one
+                           pixel of the picture thick, in steps of the finer
+                           pixels, and the text is drawn at the finer pixels.</source>
+        <translation>  --scale N                Рисовать рисунки PNG с разрешением в N раз выше,
+                           для печати (N от 1 до 8 с шагом 0.25, например
+                           1.5 или 2, а при локали с десятичной запятой и
+                           1,5): линии толщиной в пиксель остаются
+                           толщиной в пиксель рисунка, со ступеньками в
+                           мелкий пиксель, а текст рисуется мелкими
+                           пикселями.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every file was read cleanly, 1 when any file had a
+problem or a picture, the CSV file, the report or standard output could
+not be written to its end (warnings alone do not count; no part of such a
+file is left, and an earlier file of its name stays as it was), 2 for bad
+usage: an unknown option, no files, an empty file or folder name, a
+reference that does not read cleanly, an output folder or CSV file that
+cannot be written, or an output (the CSV file, index.html) that is one of
+the files read.
+</source>
+        <translation>Код завершения: 0, если все файлы прочитаны без ошибок, 1, если в
+каком-нибудь файле ошибка или рисунок, файл CSV, отчёт или стандартный
+вывод не удалось записать до конца (одни предупреждения не в счёт; от
+такого файла ничего не остаётся, а прежний файл с тем же именем остаётся
+как был), 2 при ошибке запуска: неизвестный параметр, нет файлов, пустое
+имя файла или папки, эталон читается с ошибкой, папку для рисунков или
+файл CSV нельзя записать или вывод (файл CSV, index.html) совпадает с
+одним из читаемых файлов.
+</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s files are safe: each output is written into a temporary
+file beside it (.NAME.XXXXXX) that takes its place only when all of it is
+written; a symbolic link where an output or a folder of pictures goes is
+replaced, never written through, and a file there that the user may not
+write is refused, not replaced. Temporary files that a run ended half way
+left are removed by the next run in the folder.
+</source>
+        <translation>Файлы преподавателя в сохранности: каждый вывод пишется во временный
+файл рядом с ним (.ИМЯ.XXXXXX), который занимает его место, только когда
+записан целиком; символическая ссылка на месте вывода или папки рисунков
+заменяется, запись по ней не идёт, а имеющийся файл, который
+пользователю нельзя записывать, не заменяется: это ошибка. Временные
+файлы, оставшиеся от прерванного запуска, удаляет следующий запуск в той
+же папке.
+</translation>
+    </message>
+    <message>
+        <source>Messages, the report and this text are in Russian under a Russian locale
+(LANG, LC_MESSAGES or LC_ALL set to ru_RU.UTF-8, say), in English
+otherwise. The pictures are drawn off screen (QT_QPA_PLATFORM=offscreen
+unless the environment sets it, and a runtime folder of the run&apos;s own when
+XDG_RUNTIME_DIR is not set), in the program&apos;s font and colours.
+</source>
+        <translation>Сообщения, отчёт и эта справка — на русском языке при русской локали
+(например, LANG, LC_MESSAGES или LC_ALL равно ru_RU.UTF-8), иначе — на
+английском. Рисунки рисуются вне экрана (QT_QPA_PLATFORM=offscreen, если
+окружение не задаёт другое, и своя папка времени выполнения, если не
+задана XDG_RUNTIME_DIR), шрифтом и цветами программы.
+</translation>
+    </message>
+    <message>
+        <source>Every file gets pictures of its own, the same in every run, with names
+compared regardless of case. Where two searched folders, or the folders
+of files named on the command line, would give the same picture, all the
+pictures of each keep its folder&apos;s name: ivanov/cube.txt in the folders
+a/group1 and b/group2 gives OUTPUT/group1/ivanov/cube-orto.png and
+OUTPUT/group2/ivanov/cube-orto.png.
+Files whose pictures would still meet, such as cube.txt beside cube.TXT,
+are taken in the order of their names&apos; bytes: the first keeps its name,
+the next get ~2, ~3 and so on after it (cube~2-orto.png).
+</source>
+        <translation>У каждого файла свои рисунки, одни и те же при каждом запуске; имена
+сравниваются без учёта регистра. Если у двух папок поиска или у папок
+файлов, названных в командной строке, получился бы один рисунок, все
+рисунки каждой из них сохраняют имя её папки: ivanov/cube.txt в папках
+a/group1 и b/group2 даёт ВЫВОД/group1/ivanov/cube-orto.png и
+ВЫВОД/group2/ivanov/cube-orto.png. Файлы, рисунки которых всё ещё
+совпали бы (cube.txt рядом с cube.TXT), берутся в порядке байтов их имён:
+первый сохраняет имя, следующие получают после него ~2, ~3 и так далее
+(cube~2-orto.png).
+</translation>
     </message>
     <message>
         <source>  --variants FOLDER        The variants&apos; reference models: the files *.txt

@@ -4,6 +4,8 @@
 #include "ModelFolder.h"
 #include "RenderRun.h"
 
+#include <QFileInfo>
+
 #include <ostream>
 
 using namespace Qt::StringLiterals;
@@ -13,7 +15,9 @@ namespace {
 struct Usage {
     const char* what;
     // GOOD, BAD, MISSING and OUT stand for a clean model, a broken one, a file
-    // that is not there and the output folder.
+    // that is not there and the output folder; GOOD_AGAIN for the clean model
+    // by another name, MODELS for their folder and INDEX for a clean model
+    // named index.html.
     QStringList arguments;
     int status;
 };
@@ -29,6 +33,7 @@ TEST_P(ExitStatusTest, SaysHowTheRunWent)
 {
     const QString good = Write(u"good.txt"_s, " 0 40 10  0  0 10  0");
     const QString bad = Write(u"bad.txt"_s, " 0 40 10  x");
+    const QString index = Write(u"index.html"_s, " 0 40 10  0  0 10  0");
     QStringList arguments = GetParam().arguments;
     for (QString& argument : arguments) {
         if (argument == u"GOOD")
@@ -39,6 +44,12 @@ TEST_P(ExitStatusTest, SaysHowTheRunWent)
             argument = Path(u"out"_s);
         else if (argument == u"MISSING")
             argument = Path(u"missing.txt"_s);
+        else if (argument == u"GOOD_AGAIN")
+            argument = Path(u"./good.txt"_s);
+        else if (argument == u"INDEX")
+            argument = index;
+        else if (argument.startsWith(u"MODELS"))
+            argument.replace(u"MODELS"_s, QFileInfo(good).path());
     }
 
     const RenderRun run = RenderRun::Of(arguments);
@@ -59,7 +70,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Usage{"unknown_view", {u"--view"_s, u"top"_s, u"GOOD"_s}, 2},
                       Usage{"view_without_value", {u"GOOD"_s, u"--view"_s}, 2},
                       Usage{"broken_reference", {u"-o"_s, u"OUT"_s, u"--reference"_s, u"BAD"_s, u"GOOD"_s}, 2},
-                      Usage{"same_picture_twice", {u"-o"_s, u"OUT"_s, u"GOOD"_s, u"GOOD"_s}, 2},
+                      Usage{"same_file_twice", {u"-o"_s, u"OUT"_s, u"GOOD"_s, u"GOOD_AGAIN"_s}, 0},
+                      Usage{"gradebook_over_a_model", {u"--csv"_s, u"GOOD_AGAIN"_s, u"-o"_s, u"OUT"_s, u"GOOD"_s}, 2},
+                      Usage{"gradebook_over_the_reference",
+                            {u"--csv"_s, u"GOOD"_s, u"--reference"_s, u"GOOD_AGAIN"_s, u"-o"_s, u"OUT"_s, u"BAD"_s},
+                            2},
+                      Usage{"report_over_a_model", {u"--html"_s, u"-o"_s, u"MODELS"_s, u"INDEX"_s}, 2},
+                      Usage{"gradebook_in_the_models_folder",
+                            {u"--csv"_s, u"MODELS/grades.csv"_s, u"-o"_s, u"MODELS"_s, u"GOOD"_s},
+                            0},
+                      Usage{"gradebook_without_a_name", {u"--csv"_s, u""_s, u"-o"_s, u"OUT"_s, u"GOOD"_s}, 2},
+                      Usage{"output_folder_without_a_name", {u"-o"_s, u""_s, u"GOOD"_s}, 2},
+                      Usage{"reference_without_a_name", {u"--reference"_s, u""_s, u"-o"_s, u"OUT"_s, u"GOOD"_s}, 2},
                       Usage{"output_folder_is_a_file", {u"-o"_s, u"GOOD"_s, u"GOOD"_s}, 2},
                       Usage{"version", {u"--version"_s}, 0},
                       Usage{"jobs", {u"-j"_s, u"2"_s, u"-o"_s, u"OUT"_s, u"GOOD"_s, u"BAD"_s}, 1},

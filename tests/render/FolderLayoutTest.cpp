@@ -25,7 +25,9 @@ protected:
         for (const QString& name :
              {u"group/petrov/cube.txt"_s, u"group/ivanov/cube.txt"_s, u"group/ivanov/pyramid.txt"_s,
               u"group/ivanov/old/cube.txt"_s, u"group/sidorova/CUBE.TXT"_s, u"group/task.txt"_s,
-              u"group/.git/notes.txt"_s, u"group/petrov/readme.md"_s, u"group/.hidden.txt"_s}) {
+              u"group/.git/notes.txt"_s, u"group/petrov/readme.md"_s, u"group/.hidden.txt"_s,
+              u"group2/ivanov/cube.txt"_s, u"other/group2/ivanov/cube.txt"_s, u"twins/cube.txt"_s, u"twins/cube.TXT"_s,
+              u"twins/Cube.txt"_s}) {
             ASSERT_TRUE(QDir().mkpath(QFileInfo(Path(name)).path()));
             Write(name, kModel);
         }
@@ -71,35 +73,92 @@ TEST_F(FolderLayoutTest, FilesNamedOnTheCommandLineGoToTheTopBesideAFoldersPictu
               (QStringList{u"cube-orto.png"_s, u"old/cube-orto.png"_s, u"pyramid-orto.png"_s, u"solo-orto.png"_s}));
 }
 
-// Nothing is drawn over another file's picture: the run does not start.
-TEST_F(FolderLayoutTest, FilesThatWouldShareAPictureAreBadUsage)
+// Every student keeps pictures of their own, and the run goes on: groups
+// whose pictures would meet keep their folders' names, and what still meets
+// gets a number, in the order of the names' bytes.
+TEST_F(FolderLayoutTest, FilesThatWouldShareAPictureGetPicturesOfTheirOwn)
 {
-    const QString ivanov = Path(u"group/ivanov/cube.txt"_s);
-    const QString petrov = Path(u"group/petrov/cube.txt"_s);
     const struct {
         const char* what;
         QStringList files;
-        QString first;
-        QString second;
-        QString picture;
+        QStringList read;
+        QStringList pictures;
     } cases[] = {
-        {"two files of one name", {ivanov, petrov}, ivanov, petrov, u"cube-orto.png"_s},
-        {"a file beside a folder's file", {Path(u"group/ivanov"_s), petrov}, ivanov, petrov, u"cube-orto.png"_s},
-        {"two folders with the same subfolder",
-         {Path(u"group/ivanov"_s), Path(u"group/ivanov/old/.."_s)},
-         ivanov,
-         Path(u"group/ivanov/old/../cube.txt"_s),
-         u"cube-orto.png"_s},
+        {"two files of one name",
+         {u"group/ivanov/cube.txt"_s, u"group/petrov/cube.txt"_s},
+         {u"group/ivanov/cube.txt"_s, u"group/petrov/cube.txt"_s},
+         {u"ivanov/cube-orto.png"_s, u"petrov/cube-orto.png"_s}},
+        {"a file beside a folder's file",
+         {u"group/ivanov"_s, u"group/petrov/cube.txt"_s},
+         {u"group/ivanov/cube.txt"_s, u"group/ivanov/old/cube.txt"_s, u"group/ivanov/pyramid.txt"_s,
+          u"group/petrov/cube.txt"_s},
+         {u"ivanov/cube-orto.png"_s, u"ivanov/old/cube-orto.png"_s, u"ivanov/pyramid-orto.png"_s,
+          u"petrov/cube-orto.png"_s}},
+        {"two groups with a student's folder of one name",
+         {u"group"_s, u"group2"_s},
+         {u"group/ivanov/cube.txt"_s, u"group/ivanov/old/cube.txt"_s, u"group/ivanov/pyramid.txt"_s,
+          u"group/petrov/cube.txt"_s, u"group/sidorova/CUBE.TXT"_s, u"group/task.txt"_s, u"group2/ivanov/cube.txt"_s},
+         {u"group/ivanov/cube-orto.png"_s, u"group/ivanov/old/cube-orto.png"_s, u"group/ivanov/pyramid-orto.png"_s,
+          u"group/petrov/cube-orto.png"_s, u"group/sidorova/CUBE-orto.png"_s, u"group/task-orto.png"_s,
+          u"group2/ivanov/cube-orto.png"_s}},
+        {"two groups of one name",
+         {u"other/group2"_s, u"group2"_s},
+         {u"other/group2/ivanov/cube.txt"_s, u"group2/ivanov/cube.txt"_s},
+         {u"group2/ivanov/cube-orto.png"_s, u"group2/ivanov/cube~2-orto.png"_s}},
+        {"names that differ only in case",
+         {u"twins"_s},
+         {u"twins/cube.txt"_s, u"twins/cube.TXT"_s, u"twins/Cube.txt"_s},
+         {u"Cube-orto.png"_s, u"cube~2-orto.png"_s, u"cube~3-orto.png"_s}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const RenderRun run = RenderRun::Of(QStringList{u"-o"_s, Path(u"out"_s)} + c.files);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(QString::fromStdString(run.err),
-                  u"wireframe-render: %1 and %2 would both be drawn into %3.\n"
-                  u"Try 'wireframe-render --help'.\n"_s.arg(c.first, c.second, c.picture));
-        EXPECT_EQ(Pictures(), QStringList{});
+        QDir(Path(u"out"_s)).removeRecursively();
+        QStringList arguments = {u"-j"_s, u"3"_s, u"-o"_s, Path(u"out"_s)};
+        QString expected;
+        for (const QString& file : c.files)
+            arguments << Path(file);
+        for (const QString& file : c.read)
+            expected += Path(file) + u": 2 lines\n"_s;
+
+        const RenderRun run = RenderRun::Of(arguments);
+
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(QString::fromStdString(run.out), expected);
+        EXPECT_EQ(Pictures(), c.pictures);
     }
+}
+
+// A folder named twice, or inside another one named, is read once; so is a
+// file named twice. Named from the group's folder, as a teacher would.
+TEST_F(FolderLayoutTest, WhatIsNamedTwiceIsReadOnce)
+{
+    const struct {
+        const char* what;
+        QStringList files;
+        QStringList read;
+    } cases[] = {
+        {"a folder by two names",
+         {u"ivanov"_s, u"ivanov/old/.."_s},
+         {u"ivanov/cube.txt"_s, u"ivanov/old/cube.txt"_s, u"ivanov/pyramid.txt"_s}},
+        {"a folder inside another",
+         {u"ivanov/old"_s, u"ivanov"_s},
+         {u"ivanov/old/cube.txt"_s, u"ivanov/cube.txt"_s, u"ivanov/pyramid.txt"_s}},
+        {"a file by two names", {u"task.txt"_s, u"./task.txt"_s}, {u"task.txt"_s}},
+    };
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Path(u"group"_s)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString expected;
+        for (const QString& file : c.read)
+            expected += file + u": 2 lines\n"_s;
+
+        const RenderRun run = RenderRun::Of(QStringList{u"-o"_s, Path(u"out"_s)} + c.files);
+
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(QString::fromStdString(run.out), expected);
+    }
+    QDir::setCurrent(current);
 }
 
 } // namespace
