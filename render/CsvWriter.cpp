@@ -4,6 +4,7 @@
 #include "CsvWriter.h"
 
 #include "FileResult.h"
+#include "Verdict.h"
 
 #include <algorithm>
 
@@ -44,16 +45,23 @@ bool CsvWriter::Open()
 
 QStringList CsvWriter::Header()
 {
-    return {QStringLiteral("file"),    QStringLiteral("folder"), QStringLiteral("lines"),   QStringLiteral("problem"),
-            QStringLiteral("line"),    QStringLiteral("column"), QStringLiteral("text"),    QStringLiteral("matched"),
-            QStringLiteral("missing"), QStringLiteral("extra"),  QStringLiteral("warnings")};
+    // The teacher's columns first, named as the course names them.
+    return {QStringLiteral("студент"),    QStringLiteral("вариант"), QStringLiteral("вердикт"),
+            QStringLiteral("совпало из"), QStringLiteral("file"),    QStringLiteral("folder"),
+            QStringLiteral("lines"),      QStringLiteral("problem"), QStringLiteral("line"),
+            QStringLiteral("column"),     QStringLiteral("text"),    QStringLiteral("matched"),
+            QStringLiteral("missing"),    QStringLiteral("extra"),   QStringLiteral("warnings")};
 }
 
 QStringList CsvWriter::Fields(const FileResult& result)
 {
-    QStringList fields = {result.file,
+    QStringList fields = {result.student.name,
+                          result.student.variant,
+                          result.verdict,
+                          Verdict::MatchedOf(result),
+                          result.file,
                           result.folder,
-                          QString::number(result.report.groupsRead),
+                          result.notHandedIn ? QString() : QString::number(result.report.groupsRead),
                           result.ProblemMessages(),
                           NumberOrEmpty(result.ProblemLine()),
                           NumberOrEmpty(result.ProblemColumn()),

@@ -11,6 +11,7 @@
 #include "PictureFile.h"
 #include "PrintedPage.h"
 #include "Projection.h"
+#include "Student.h"
 #include "StudentPicture.h"
 #include "WireframeModel.h"
 
@@ -25,8 +26,19 @@ PdfExport::PdfExport(const QString& folder, RenderOptions::View view, QDate date
 {
 }
 
-QStringList PdfExport::Write(const QString& modelFile, const QString& picture, const WireframeModel& model,
-                             const SegmentComparison* comparison) const
+QString PdfExport::Caption(const QString& modelFile, const Student& student, const QString& viewName, QDate date)
+{
+    QStringList parts;
+    if (!student.name.isEmpty() && student.name != QFileInfo(modelFile).fileName())
+        parts << student.name;
+    if (!student.variant.isEmpty())
+        parts << tr("variant %1").arg(student.variant);
+    parts << PrintedPage::Caption(modelFile, viewName, date);
+    return parts.join(QStringLiteral(" \u00b7 "));
+}
+
+QStringList PdfExport::Write(const QString& modelFile, const Student& student, const QString& picture,
+                             const WireframeModel& model, const SegmentComparison* comparison) const
 {
     std::vector<PrintedPage::Content> pages;
     for (const ViewKind view : PictureExport::ViewsOf(view_)) {
@@ -35,7 +47,7 @@ QStringList PdfExport::Write(const QString& modelFile, const QString& picture, c
         PrintedPage::Content page{
             [shown, comparison](DrawingSurface& surface) { DrawStudentLines(surface, shown, comparison); },
             DrawingAreaLook::kStartSize, QPoint(model.originX, model.originY),
-            PrintedPage::Caption(modelFile, QString::fromUtf8(ViewCaption(view)), date_),
+            Caption(modelFile, student, QString::fromUtf8(ViewCaption(view)), date_),
             QString::fromStdString(MakeProjection(shown)->Title())};
         if (comparison) {
             page.legend = [comparison](DrawingSurface& surface) { DrawStudentLegend(surface, *comparison); };

@@ -3,16 +3,24 @@
 
 #include "RenderCommand.h"
 
+#include "Copies.h"
 #include "CsvWriter.h"
+#include "EditorFile.h"
 #include "FileCheck.h"
+#include "FileReadError.h"
 #include "HtmlReport.h"
 #include "LocalFileName.h"
 #include "ModelFileList.h"
 #include "ParallelChecks.h"
 #include "PictureExport.h"
 #include "Progress.h"
+#include "ReadFailure.h"
 #include "RenderOptions.h"
 #include "ReportWriter.h"
+#include "Roster.h"
+#include "Submissions.h"
+#include "Variants.h"
+#include "Verdict.h"
 #include "WireframeModel.h"
 
 #include <QDir>
@@ -21,10 +29,13 @@
 #include <QThread>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <vector>
+
+#include <unistd.h>
 
 RenderCommand::RenderCommand(std::ostream& out, std::ostream& err, bool errIsTerminal)
     : out_(out),
@@ -61,11 +72,21 @@ int RenderCommand::Run(const QStringList& arguments)
 
     const auto fromStandardInput =
         std::count_if(options->files.begin(), options->files.end(), &RenderOptions::IsStandardInput)
-        + RenderOptions::IsStandardInput(options->reference);
+        + RenderOptions::IsStandardInput(options->reference) + RenderOptions::IsStandardInput(options->roster);
     if (fromStandardInput > 1)
         return Fail(tr("standard input (-) can be read only once."));
 
-    const std::vector<ModelSource> sources = ModelFileList::Find(options->files);
+    std::optional<Variants> references;
+    std::optional<Roster> roster;
+    if (!ReadCourse(*options, references, roster, error))
+        return Fail(error);
+    std::vector<ModelSource> sources = ModelFileList::Find(options->files);
+    QStringList rosterMessages;
+    std::vector<FileResult> notHandedIn = Submissions::Assign(sources, options->files, roster ? &*roster : nullptr,
+                                                              references ? &*references : nullptr, rosterMessages);
+    for (const QString& message : rosterMessages)
+        err_ << tr("wireframe-render: %1\n").arg(message).toStdString();
+    err_ << std::flush;
     QHash<QString, QString> pictureOwners;
     for (const ModelSource& source : sources) {
         if (source.folderProblem)
@@ -76,17 +97,6 @@ int RenderCommand::Run(const QStringList& arguments)
             return Fail(tr("%1 and %2 would both be drawn into %3.")
                             .arg(LocalFileName::ForDisplay(*owner), LocalFileName::ForDisplay(source.path), picture));
         pictureOwners.insert(picture, source.path);
-    }
-
-    std::optional<std::vector<ModelLine>> referenceLines;
-    QString referenceName;
-    if (!options->reference.isEmpty()) {
-        WireframeModel reference;
-        const FileResult loaded = FileCheck::Load(options->reference, reference);
-        if (loaded.HasProblem())
-            return Fail(tr("the reference %1 does not read cleanly: %2").arg(loaded.file, loaded.ProblemText()));
-        referenceLines = SegmentComparison::LinesOf(reference, loaded.report.groupsRead);
-        referenceName = loaded.file;
     }
 
     // Qt's file classes take names as text only.
@@ -113,7 +123,7 @@ int RenderCommand::Run(const QStringList& arguments)
     }
     std::unique_ptr<HtmlReport> html;
     if (options->html) {
-        html = std::make_unique<HtmlReport>(options->outputFolder, referenceName);
+        html = std::make_unique<HtmlReport>(options->outputFolder, ReferenceDescription(*options));
         if (!html->Open())
             return Fail(tr("cannot write %1: %2").arg(html->Path(), html->ErrorString()));
     }
@@ -126,22 +136,29 @@ int RenderCommand::Run(const QStringList& arguments)
     settings.pdf = options->pdf;
     settings.views = options->html;
     settings.scale = options->scale;
-    settings.reference = referenceLines ? &*referenceLines : nullptr;
-    const int threads = std::clamp(options->jobs > 0 ? options->jobs : QThread::idealThreadCount(), 1, total);
+    const int threads =
+        std::clamp(options->jobs > 0 ? options->jobs : QThread::idealThreadCount(), 1, std::max(total, 1));
     std::vector<std::unique_ptr<FileCheck>> checks;
     for (int i = 0; i < threads; ++i)
         checks.push_back(std::make_unique<FileCheck>(settings));
     ParallelChecks parallel(std::move(checks), sources);
 
-    ReportWriter report(out_);
+    // Each student's verdict needs all their files, and the copies all the
+    // students': the rows are written when every file is checked.
+    std::vector<FileResult> results;
     Progress progress(err_, errIsTerminal_ && total > kFewFiles);
-    int status = kClean;
     for (int i = 0; i < total; ++i) {
         progress.Show(i + 1, total, LocalFileName::ForDisplay(sources[std::size_t(i)].path));
-        const std::unique_ptr<FileResult> next = parallel.Next();
-        const FileResult& result = *next;
+        results.push_back(std::move(*parallel.Next()));
+    }
+    progress.Clear();
+    std::move(notHandedIn.begin(), notHandedIn.end(), std::back_inserter(results));
+    Verdict::Judge(results);
+    const std::vector<Copies::Group> copies = Copies::Find(results);
 
-        progress.Clear();
+    ReportWriter report(out_);
+    int status = kClean;
+    for (const FileResult& result : results) {
         report.Write(result);
         if (csv && !csv->Write(result)) {
             CannotWrite(options->csv);
@@ -156,14 +173,61 @@ int RenderCommand::Run(const QStringList& arguments)
         if (result.HasProblem())
             status = kProblem;
     }
-    progress.Clear();
+    report.WriteStudents(Verdict::Students(results));
+    report.WriteCopies(copies);
     if (csv && !csv->Finish()) {
         CannotWrite(options->csv);
         status = kProblem;
     }
-    if (html && !html->Finish()) {
-        CannotWrite(html->Path());
-        status = kProblem;
+    if (html) {
+        html->SetCopies(copies);
+        if (!html->Finish()) {
+            CannotWrite(html->Path());
+            status = kProblem;
+        }
     }
     return status;
+}
+
+bool RenderCommand::ReadCourse(const RenderOptions& options, std::optional<Variants>& references,
+                               std::optional<Roster>& roster, QString& error)
+{
+    if (!options.reference.isEmpty())
+        references = Variants::OneReference(options.reference, error);
+    else if (!options.variants.isEmpty())
+        references = Variants::Folder(options.variants, error);
+    if (!error.isEmpty())
+        return false;
+    if (options.roster.isEmpty())
+        return true;
+    QByteArray bytes;
+    try {
+        bytes = RenderOptions::IsStandardInput(options.roster)
+                    ? EditorFile::ReadDescriptor(STDIN_FILENO, options.roster)
+                    : EditorFile::Read(options.roster);
+    } catch (const FileReadError& failure) {
+        error = ReadFailure::OfFile(LocalFileName::ForDisplay(options.roster), failure);
+        return false;
+    }
+    QString why;
+    roster = Roster::Parse(bytes, why);
+    if (!roster) {
+        error = tr("the roster %1: %2").arg(LocalFileName::ForDisplay(options.roster), why);
+        return false;
+    }
+    if (!options.variants.isEmpty() && !roster->hasVariants) {
+        error = tr("the roster %1 has no column \"вариант\", which --variants needs.")
+                    .arg(LocalFileName::ForDisplay(options.roster));
+        return false;
+    }
+    return true;
+}
+
+QString RenderCommand::ReferenceDescription(const RenderOptions& options)
+{
+    if (!options.reference.isEmpty())
+        return LocalFileName::ForDisplay(options.reference);
+    if (!options.variants.isEmpty())
+        return tr("the variants in %1").arg(LocalFileName::ForDisplay(options.variants));
+    return {};
 }

@@ -4,16 +4,21 @@
 #pragma once
 
 #include "FileResult.h"
+#include "Roster.h"
+#include "Variants.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 #include <iosfwd>
+#include <optional>
 
 // The whole run of wireframe-render: options, the reference, then every
 // model file, each read, checked, compared and drawn on its own, on as many
 // threads as asked for, and reported in the order of the files.
+class RenderOptions;
+
 class RenderCommand {
     Q_DECLARE_TR_FUNCTIONS(RenderCommand)
 
@@ -33,6 +38,12 @@ public:
 
 private:
     int Fail(const QString& message);
+    // The references and the roster the options name; false, and error
+    // says why, when one cannot be read.
+    static bool ReadCourse(const RenderOptions& options, std::optional<Variants>& references,
+                           std::optional<Roster>& roster, QString& error);
+    // For the report's header: the reference or the variants' folder.
+    static QString ReferenceDescription(const RenderOptions& options);
     // An output that could not be written; no part of it is left.
     void CannotWrite(const QString& file);
 

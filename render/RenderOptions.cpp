@@ -64,13 +64,15 @@ std::optional<RenderOptions> RenderOptions::Parse(const QStringList& arguments, 
     const QCommandLineOption svg(QStringLiteral("svg"));
     const QCommandLineOption pdf(QStringLiteral("pdf"));
     const QCommandLineOption reference(QStringLiteral("reference"), QString(), QStringLiteral("file"));
+    const QCommandLineOption variants(QStringLiteral("variants"), QString(), QStringLiteral("folder"));
+    const QCommandLineOption roster(QStringLiteral("roster"), QString(), QStringLiteral("file"));
     const QCommandLineOption csv(QStringLiteral("csv"), QString(), QStringLiteral("file"));
     const QCommandLineOption html(QStringLiteral("html"));
     const QCommandLineOption jobs({QStringLiteral("j"), QStringLiteral("jobs")}, QString(), QStringLiteral("n"));
     const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("n"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions({view, output, svg, pdf, reference, csv, html, jobs, scale, help, version});
+    parser.addOptions({view, output, svg, pdf, reference, variants, roster, csv, html, jobs, scale, help, version});
 
     if (!parser.parse(WithJobsApart(arguments))) {
         error = parser.errorText();
@@ -91,7 +93,7 @@ std::optional<RenderOptions> RenderOptions::Parse(const QStringList& arguments, 
         }
         options.view = *found;
     }
-    for (const auto* once : {&view, &output, &reference, &csv, &jobs, &scale}) {
+    for (const auto* once : {&view, &output, &reference, &variants, &roster, &csv, &jobs, &scale}) {
         if (parser.values(*once).size() > 1) {
             error = tr("Option '%1' given more than once.").arg(once->names().constLast());
             return std::nullopt;
@@ -119,6 +121,18 @@ std::optional<RenderOptions> RenderOptions::Parse(const QStringList& arguments, 
     options.svg = parser.isSet(svg);
     options.pdf = parser.isSet(pdf);
     options.reference = parser.value(reference);
+    options.variants = parser.value(variants);
+    options.roster = parser.value(roster);
+    // One reference for everybody, or each student's variant's.
+    if (parser.isSet(reference) && parser.isSet(variants)) {
+        error = tr("--reference and --variants exclude each other: give one reference for everybody, or a folder "
+                   "of variants.");
+        return std::nullopt;
+    }
+    if (parser.isSet(variants) && !parser.isSet(roster)) {
+        error = tr("--variants needs --roster, which says each student's variant.");
+        return std::nullopt;
+    }
     options.csv = parser.value(csv);
     options.html = parser.isSet(html);
     options.files = parser.positionalArguments();
@@ -181,6 +195,21 @@ name the folder that holds both instead.
                            matched lines in red, extra ones in magenta and,
                            under them, missing ones dashed in orange, with a
                            legend.)"),
+        tr(R"(  --variants FOLDER        Compare each student's models with the reference
+                           of their variant: FOLDER holds one model file per
+                           variant (1.txt, 2.txt or any names), and the
+                           roster says each student's variant. Needs
+                           --roster; excludes --reference.)"),
+        tr(R"(  --roster FILE            The class list, a CSV file as spreadsheets save
+                           it (UTF-8 with or without a byte order mark, or
+                           Windows-1251; "," or ";" between fields, found by
+                           itself; quoted as RFC 4180 has it) whose first row
+                           names the columns "папка" (the student's folder,
+                           relative to the searched folder), "студент" (the
+                           name to show) and, with --variants, "вариант" (a
+                           file name in that folder, with or without .txt).
+                           A row whose folder or variant is unknown is said
+                           on standard error and gets a row of its own.)"),
         tr(R"(  --csv FILE               Write a gradebook to FILE: UTF-8 with a byte
                            order mark, comma-separated, quoted as RFC 4180
                            has it, lines ended by CR LF. A header, then one
