@@ -228,6 +228,6 @@ QString RenderCommand::ReferenceDescription(const RenderOptions& options)
     if (!options.reference.isEmpty())
         return LocalFileName::ForDisplay(options.reference);
     if (!options.variants.isEmpty())
-        return tr("the variants in %1").arg(LocalFileName::ForDisplay(options.variants));
+        return tr("%1, one per variant").arg(LocalFileName::ForDisplay(options.variants));
     return {};
 }

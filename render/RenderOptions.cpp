@@ -213,10 +213,14 @@ name the folder that holds both instead.
         tr(R"(  --csv FILE               Write a gradebook to FILE: UTF-8 with a byte
                            order mark, comma-separated, quoted as RFC 4180
                            has it, lines ended by CR LF. A header, then one
-                           row per model file: file, folder, lines, problem,
-                           line, column, text (what the problem is about),
-                           matched, missing, extra, warnings. The header is
-                           the same in every language.)"),
+                           row per model file and one per student who handed
+                           in nothing: студент (the student), вариант (the
+                           variant), вердикт (the verdict), совпало из (the
+                           reference's lines matched: "10 of 12"), file,
+                           folder, lines, problem, line, column, text (what
+                           the problem is about), matched, missing, extra,
+                           warnings. The header is the same in every
+                           language.)"),
         tr(R"(  --html                   Write index.html into the output folder: a report
                            that any browser shows, also offline, with the
                            totals and a row per file: its folder and name,
@@ -249,12 +253,24 @@ model, which also counts as a problem). A problem with one file never
 stops the others; an unreadable file gets no picture. With more than 4
 files a progress line goes to standard error when that is a terminal.
 )"),
+        tr(R"(Verdicts: a model passes when it reads without a problem and, when
+compared, has every line of its reference and no other; a student with
+several model files passes when one of them does. After the files' lines
+come a line per student with the verdict and its reasons, and a line per
+group of models that look copied: the same file (a link), the same text
+with white space and the numbers N set aside, or the same mistakes (lines
+not in the reference, or the reader's problem at the same text). Without a
+roster, every folder beside the students' folders that holds no model file
+is a student who handed in nothing.
+)"),
         tr(R"(Exit status: 0 when every file was read cleanly, 1 when any file had a
-problem or a picture, the CSV file or the report could not be written to
-its end (warnings alone do not count; no part of such a file is left, and
-an earlier file of its name stays as it was), 2 for bad usage: an unknown
-option, no files, a reference that does not read cleanly, an output folder
-or CSV file that cannot be written, or two files that would give the same
+problem (a model that does not match its reference, a student who handed
+in nothing or whose variant is unknown among them) or a picture, the CSV
+file or the report could not be written to its end (warnings alone do not
+count; no part of such a file is left, and an earlier file of its name
+stays as it was), 2 for bad usage: an unknown option, no files, a
+reference or roster that does not read cleanly, an output folder or CSV
+file that cannot be written, or two files that would give the same
 picture.
 )"),
         tr(R"(Messages, the report and this text are in Russian under a Russian locale

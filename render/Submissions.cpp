@@ -208,12 +208,14 @@ std::vector<FileResult> Submissions::Assign(std::vector<ModelSource>& sources, c
         if (assigned[i])
             continue;
         ModelSource& source = sources[i];
-        const bool ownFolder = !source.outputFolder.isEmpty() || (!source.folder.isEmpty() && !source.folderProblem);
-        const QString key = ownFolder && !source.folderProblem ? QFileInfo(source.path).path() : source.path;
+        // A file named on the command line, or lying in a searched folder
+        // itself, is a student of its own.
+        const bool inFolder = !source.outputFolder.isEmpty() && !source.folderProblem;
+        const QString key = inFolder ? QFileInfo(source.path).path() : source.path;
         const auto [id, added] = ids.try_emplace(key, nextId);
         nextId += added;
         source.student.id = id->second;
-        source.student.name = source.folder.isEmpty() ? LocalFileName::ForDisplay(source.path) : source.folder;
+        source.student.name = inFolder ? source.folder : LocalFileName::ForDisplay(source.path);
         if (roster && variants && !common)
             source.student.notJudged = tr("not on the roster");
         else

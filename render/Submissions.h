@@ -18,8 +18,8 @@ struct ModelSource;
 
 // Who handed in what. Each model file gets its student: with a roster, the
 // roster's student whose folder holds it (the folder, or one below it);
-// without, the folder it was found in, or the file itself when it lies in
-// a searched folder or was named on the command line. Each student gets the
+// without, the folder it was found in below a searched folder, or the file
+// itself when it lies in a searched folder or was named on the command line. Each student gets the
 // reference their models are compared with: the one for everybody, or
 // their variant's.
 //

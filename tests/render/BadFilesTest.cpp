@@ -60,7 +60,7 @@ TEST_P(BadFilesTest, ReportsTheProblemWhereItBegins)
 
     EXPECT_EQ(run.status, 1);
     const QString good = Path(u"good.txt"_s) + u": 1 line\n"_s;
-    EXPECT_EQ(QString::fromStdString(run.out),
+    EXPECT_EQ(QString::fromStdString(run.FileLines()),
               file + u": "_s + QString(bad.report).replace(u"%1"_s, file) + u'\n' + good);
 }
 

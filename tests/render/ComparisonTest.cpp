@@ -53,7 +53,7 @@ TEST_F(ComparisonTest, CountsAndMarksMatchedMissingAndExtraSegments)
 
     EXPECT_EQ(run.status, 1);
     const QString badNumbers = u"Проблема с вводом строк из 7 чисел типа Integer из исходного файла."_s;
-    EXPECT_EQ(QString::fromStdString(run.out),
+    EXPECT_EQ(QString::fromStdString(run.FileLines()),
               student + u": 5 lines; matched 3, missing 1, extra 1\n"_s + student
                   + u":5:2: warning: the same segment as at 2:2 (model lines 1 and 4)\n"_s + broken
                   + u": 0 lines; matched 0, missing 4, extra 0; problem: "_s + badNumbers + u" (line 1, column 1)\n"_s

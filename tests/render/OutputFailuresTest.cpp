@@ -51,7 +51,7 @@ TEST_F(OutputFailuresTest, PicturesOnAFullDiskAreAProblemAndLeaveNothing)
     const RenderRun run = RenderRun::Of({u"--svg"_s, u"-o"_s, disk.Root(), model});
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(QString::fromStdString(run.out),
+    EXPECT_EQ(QString::fromStdString(run.FileLines()),
               model + u": 3 lines; problem: cannot write "_s + disk.Path(u"student-orto.png"_s)
                   + u" (no space left on device); cannot write "_s + disk.Path(u"student-orto.svg"_s)
                   + u" (no space left on device)\n"_s);
@@ -94,7 +94,7 @@ TEST_F(OutputFailuresTest, OutputsCutOffWhileWritingAreAProblemAndLeaveNothing)
     }
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(QString::fromStdString(run.out),
+    EXPECT_EQ(QString::fromStdString(run.FileLines()),
               model + u": 3 lines; problem: cannot write "_s + out + u"/student-orto.png (file too large)\n"_s);
     EXPECT_EQ(run.err, "wireframe-render: cannot write " + csv.toStdString() + "\n");
     EXPECT_EQ(ReadBytes(out + u"/student-orto.png"_s), kEarlierPicture);
@@ -117,7 +117,7 @@ TEST_F(OutputFailuresTest, TheProgramUnderAFileSizeLimitReportsThePictureItCanno
     });
 
     EXPECT_EQ(run.status, 1) << "-1: ended by a signal";
-    EXPECT_EQ(QString::fromUtf8(run.out),
+    EXPECT_EQ(QString::fromStdString(RenderRun::WithoutVerdicts(run.out.toStdString())),
               model + u": 3 lines; problem: cannot write "_s + out + u"/student-orto.png (file too large)\n"_s);
     EXPECT_EQ(Entries(out), QStringList{});
 }
@@ -134,7 +134,7 @@ TEST_F(OutputFailuresTest, PictureIntoADeviceThatRefusesItIsAProblem)
     const RenderRun run = RenderRun::Of({u"-o"_s, out, model});
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(QString::fromStdString(run.out),
+    EXPECT_EQ(QString::fromStdString(run.FileLines()),
               model + u": 3 lines; problem: cannot write "_s + picture + u" (no space left on device)\n"_s);
     EXPECT_TRUE(QFileInfo(picture).isSymLink());
     EXPECT_FALSE(QFileInfo(picture).isFile());
