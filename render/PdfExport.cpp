@@ -3,6 +3,7 @@
 
 #include "PdfExport.h"
 
+#include "LocalFileName.h"
 #include "ReadFailure.h"
 
 #include "ComparisonPicture.h"
@@ -29,7 +30,8 @@ PdfExport::PdfExport(const QString& folder, RenderOptions::View view, QDate date
 QString PdfExport::Caption(const QString& modelFile, const Student& student, const QString& viewName, QDate date)
 {
     QStringList parts;
-    if (!student.name.isEmpty() && student.name != QFileInfo(modelFile).fileName())
+    // A file named on its own is its own student: its name says it already.
+    if (!student.name.isEmpty() && student.name != LocalFileName::ForDisplay(modelFile))
         parts << student.name;
     if (!student.variant.isEmpty())
         parts << tr("variant %1").arg(student.variant);

@@ -88,7 +88,7 @@ TEST_F(OutputFailuresTest, OutputsCutOffWhileWritingAreAProblemAndLeaveNothing)
 
     RenderRun run;
     {
-        const FileSizeLimit limit(100);
+        const FileSizeLimit limit(200);
         ASSERT_TRUE(limit.IsSet());
         run = RenderRun::Of({u"--csv"_s, csv, u"-o"_s, out, model});
     }
@@ -157,8 +157,9 @@ TEST_F(OutputFailuresTest, GradebookIntoAPipe)
     const QByteArray rows = piped.readAll();
     EXPECT_TRUE(rows.startsWith("\xEF\xBB\xBF")) << "a byte order mark";
     EXPECT_EQ(QString::fromUtf8(rows.sliced(3)),
-              u"file,folder,lines,problem,line,column,text,matched,missing,extra,warnings\r\n"_s + model + u','
-                  + QFileInfo(model).path() + u",3,,,,,,,,\r\n"_s);
+              u"студент,вариант,вердикт,совпало из,file,folder,lines,problem,line,column,text,matched,missing,extra,"
+              u"warnings\r\n"_s
+                  + model + u",,passed,,"_s + model + u',' + QFileInfo(model).path() + u",3,,,,,,,,\r\n"_s);
 }
 
 } // namespace

@@ -77,7 +77,8 @@ TEST_F(StandardInputTest, TheReferenceCanComeFromStandardInput)
 
     const RenderRun run = RunWithInput(kModel, {u"--reference"_s, u"-"_s, u"-o"_s, Path(u"out"_s), file});
 
-    EXPECT_EQ(run.status, 0) << run.err;
+    // The extra line is a problem.
+    EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_EQ(QString::fromStdString(run.FileLines()), file + u": 4 lines; matched 3, missing 0, extra 1\n"_s);
 }
 
