@@ -126,8 +126,13 @@ std::vector<Copies::Group> Copies::Find(const std::vector<FileResult>& results)
     for (const auto& files : Grouped<std::vector<Segment>>(results, [](const FileResult& r) {
              std::vector<Segment> wrong = WrongLines(r);
              return wrong.empty() ? std::nullopt : std::optional(wrong);
-         }))
-        add(files, tr("the same %n wrong lines", nullptr, int(WrongLines(*files.front()).size())));
+         })) {
+        // The English "line" and "lines"; a translation picks its own form
+        // for the number in either.
+        const int count = int(WrongLines(*files.front()).size());
+        add(files,
+            count == 1 ? tr("the same %n wrong line", nullptr, count) : tr("the same %n wrong lines", nullptr, count));
+    }
 
     using Mistake = std::pair<int, QString>;
     for (const auto& files : Grouped<Mistake>(results, [&](const FileResult& r) -> std::optional<Mistake> {

@@ -39,6 +39,14 @@
         <source>same models: %1 (%2)</source>
         <translation>одинаковые модели: %1 (%2)</translation>
     </message>
+    <message numerus="yes">
+        <source>the same %n wrong line</source>
+        <translation>
+            <numerusform>совпадает %n неверная линия</numerusform>
+            <numerusform>совпадают %n неверные линии</numerusform>
+            <numerusform>совпадают %n неверных линий</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ErrorTexts</name>
