@@ -4,6 +4,7 @@
 #include "CsvWriter.h"
 
 #include "FileResult.h"
+#include "ReadFailure.h"
 #include "Verdict.h"
 
 #include <algorithm>
@@ -33,6 +34,13 @@ QString NumberOrEmpty(int value)
 
 CsvWriter::CsvWriter(const QString& path) : file_(path)
 {
+}
+
+QString CsvWriter::ErrorString() const
+{
+    if (file_.errorNumber() != 0)
+        return ReadFailure::WriteReason(file_.errorNumber());
+    return file_.errorText();
 }
 
 bool CsvWriter::Open()

@@ -28,7 +28,8 @@ public:
 
     // Creates the file and writes the header; false when it cannot.
     bool Open();
-    QString ErrorString() const { return file_.errorText(); }
+    // Why, in the report's language.
+    QString ErrorString() const;
 
     // false when the row could not be written.
     bool Write(const FileResult& result);

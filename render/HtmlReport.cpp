@@ -4,11 +4,14 @@
 #include "HtmlReport.h"
 
 #include "FileResult.h"
+#include "ReadFailure.h"
 #include "Verdict.h"
 
 #include <QDir>
 #include <QFile>
 #include <QUrl>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -59,14 +62,23 @@ QString HtmlReport::Path() const
 // what failed, and says why.
 QString HtmlReport::ErrorString() const
 {
+    if (rowsError_ != 0)
+        return ReadFailure::WriteReason(rowsError_);
     if (rows_.error() != QFileDevice::NoError)
         return rows_.errorString();
+    if (file_.errorNumber() != 0)
+        return ReadFailure::WriteReason(file_.errorNumber());
     return file_.errorText();
 }
 
 bool HtmlReport::Open()
 {
-    return rows_.open() && file_.openForWriting();
+    errno = 0;
+    if (!rows_.open()) {
+        rowsError_ = errno;
+        return false;
+    }
+    return file_.openForWriting();
 }
 
 QString HtmlReport::Escaped(const QString& text)

@@ -90,4 +90,6 @@ private:
     Totals totals_;
     std::vector<Copies::Group> copies_;
     bool failed_ = false;
+    // Why the rows' file could not be made.
+    int rowsError_ = 0;
 };

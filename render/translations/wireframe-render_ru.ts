@@ -349,6 +349,10 @@
         <source>cannot write %1 (%2)</source>
         <translation>не удалось записать %1 (%2)</translation>
     </message>
+    <message>
+        <source>no write permission</source>
+        <translation>нет прав на запись</translation>
+    </message>
 </context>
 <context>
     <name>RenderCommand</name>

@@ -179,7 +179,7 @@ TEST_F(OutputFailuresTest, AReportInAFolderThatTakesNoFileSaysWhy)
     const RenderRun run = RenderRun::Of({u"--html"_s, u"-o"_s, disk.Root(), model});
 
     EXPECT_NE(run.status, 0);
-    EXPECT_NE(run.err.find("cannot write " + disk.Path(u"index.html"_s).toStdString() + ": Operation not permitted"),
+    EXPECT_NE(run.err.find("cannot write " + disk.Path(u"index.html"_s).toStdString() + ": no write permission"),
               std::string::npos)
         << run.err;
     EXPECT_EQ(run.err.find("Unknown error"), std::string::npos) << run.err;
