@@ -103,13 +103,13 @@ std::vector<QStringList> Roster::Records(const QString& text, QChar delimiter)
 
 QString Roster::FolderName(const QString& field)
 {
-    QString folder = field.trimmed();
-    folder.replace(u'\\', u'/');
-    while (folder.endsWith(u'/'))
-        folder.chop(1);
-    while (folder.startsWith(QStringLiteral("./")))
-        folder.remove(0, 2);
-    return folder;
+    QStringList parts;
+    for (const QString& part : QString(field).replace(u'\\', u'/').split(u'/')) {
+        const QString name = part.trimmed();
+        if (!name.isEmpty() && name != u'.')
+            parts << name;
+    }
+    return parts.join(u'/');
 }
 
 std::optional<Roster> Roster::Parse(const QByteArray& bytes, QString& error)

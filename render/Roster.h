@@ -47,6 +47,7 @@ public:
     // "," or ";": the one the first line has more of outside quotes.
     static QChar Delimiter(const QString& text);
     // A folder as the roster gives it, as the run names folders: "\" taken
-    // as "/", no "/" at either end, no surrounding spaces.
+    // as "/", no "/" at either end or twice, no "." and no spaces around
+    // the names.
     static QString FolderName(const QString& field);
 };
