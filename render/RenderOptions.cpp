@@ -242,14 +242,14 @@ name the folder that holds both instead.
 )"),
         tr(R"(Output: one line per file on standard output: the file, the number of lines
 read, the counts when comparing, and any problem in words (the program's
-reader message, more than 50 lines, a file that cannot be read and why: no
-such file, a folder, no permission, not a regular file) with the line and
-column in the file where it begins. Then warnings, as
-FILE:LINE:COLUMN: warning: TEXT with the line and column as the program's
-editor counts them, for a text line with other than seven numbers, a
-coordinate outside 0..100, a segment of zero length, the same segment
-twice, more than 50 lines and a file without a single line (an empty
-model, which also counts as a problem). A problem with one file never
+reader message, more than 50 lines, an empty model without a single line,
+a file that cannot be read and why: no such file, a folder, no
+permission, not a regular file) with the line and column in the file
+where it begins. Then warnings, as FILE:LINE:COLUMN: warning: TEXT with
+the line and column as the program's editor counts them, for a text line
+with other than seven numbers, a coordinate outside 0..100, a segment of
+zero length and the same segment twice; every line number counts lines of
+the file from 1. A problem with one file never
 stops the others; an unreadable file gets no picture. With more than 4
 files a progress line goes to standard error when that is a terminal.
 )"),

@@ -598,34 +598,6 @@ unless the environment sets it), in the program&apos;s font and colours.
                            «all» по странице на каждый вид).</translation>
     </message>
     <message>
-        <source>Output: one line per file on standard output: the file, the number of lines
-read, the counts when comparing, and any problem in words (the program&apos;s
-reader message, more than 50 lines, a file that cannot be read and why: no
-such file, a folder, no permission, not a regular file) with the line and
-column in the file where it begins. Then warnings, as
-FILE:LINE:COLUMN: warning: TEXT with the line and column as the program&apos;s
-editor counts them, for a text line with other than seven numbers, a
-coordinate outside 0..100, a segment of zero length, the same segment
-twice, more than 50 lines and a file without a single line (an empty
-model, which also counts as a problem). A problem with one file never
-stops the others; an unreadable file gets no picture. With more than 4
-files a progress line goes to standard error when that is a terminal.
-</source>
-        <translation>Вывод: по строке на каждый файл в стандартный вывод: файл, число
-прочитанных линий, числа отрезков при сравнении и ошибка словами (сообщение
-программы, больше 50 линий, файл, который не удалось прочитать, и почему:
-нет такого файла, это папка, нет прав, это не обычный файл) со строкой и
-позицией в файле, где она начинается. Затем предупреждения в виде
-ФАЙЛ:СТРОКА:ПОЗИЦИЯ: предупреждение: ТЕКСТ со строкой и позицией, как их
-считает редактор программы: о строке текста не из семи чисел, о координате
-вне 0..100, об отрезке нулевой длины, об одном и том же отрезке дважды,
-о больше чем 50 линиях и о файле без единой линии (пустая модель, это ещё
-и ошибка). Ошибка в одном файле не останавливает остальные; у нечитаемого
-файла нет рисунка. Если файлов больше 4, а стандартный поток ошибок —
-терминал, в нём показывается ход работы.
-</translation>
-    </message>
-    <message>
         <source>--reference and --variants exclude each other: give one reference for everybody, or a folder of variants.</source>
         <translation>--reference и --variants исключают друг друга: укажите один эталон для всех или папку вариантов.</translation>
     </message>
@@ -736,6 +708,34 @@ picture.
 остаётся как был), 2 при ошибке запуска: неизвестный параметр, нет
 файлов, эталон или список группы читается с ошибкой, папку для рисунков
 или файл CSV нельзя записать или у двух файлов получился бы один рисунок.
+</translation>
+    </message>
+    <message>
+        <source>Output: one line per file on standard output: the file, the number of lines
+read, the counts when comparing, and any problem in words (the program&apos;s
+reader message, more than 50 lines, an empty model without a single line,
+a file that cannot be read and why: no such file, a folder, no
+permission, not a regular file) with the line and column in the file
+where it begins. Then warnings, as FILE:LINE:COLUMN: warning: TEXT with
+the line and column as the program&apos;s editor counts them, for a text line
+with other than seven numbers, a coordinate outside 0..100, a segment of
+zero length and the same segment twice; every line number counts lines of
+the file from 1. A problem with one file never
+stops the others; an unreadable file gets no picture. With more than 4
+files a progress line goes to standard error when that is a terminal.
+</source>
+        <translation>Вывод: по строке на каждый файл в стандартный вывод: файл, число
+прочитанных линий, числа отрезков при сравнении и ошибка словами (сообщение
+программы, больше 50 линий, пустая модель без единой линии, файл, который
+не удалось прочитать, и почему: нет такого файла, это папка, нет прав, это
+не обычный файл) со строкой и позицией в файле, где она начинается. Затем
+предупреждения в виде ФАЙЛ:СТРОКА:ПОЗИЦИЯ: предупреждение: ТЕКСТ со
+строкой и позицией, как их считает редактор программы: о строке текста не
+из семи чисел, о координате вне 0..100, об отрезке нулевой длины и об одном
+и том же отрезке дважды; все номера строк считают строки файла с 1. Ошибка
+в одном файле не останавливает остальные; у нечитаемого файла нет рисунка.
+Если файлов больше 4, а стандартный поток ошибок — терминал, в нём
+показывается ход работы.
 </translation>
     </message>
 </context>
