@@ -145,6 +145,15 @@ int RenderCommand::Run(const QStringList& arguments)
 
     // Each student's verdict needs all their files, and the copies all the
     // students': the rows are written when every file is checked.
+    std::vector<FileResult> results = CheckAll(parallel, sources);
+    std::move(notHandedIn.begin(), notHandedIn.end(), std::back_inserter(results));
+    Verdict::Judge(results);
+    return WriteResults(results, options->csv, csv.get(), html.get());
+}
+
+std::vector<FileResult> RenderCommand::CheckAll(ParallelChecks& parallel, const std::vector<ModelSource>& sources)
+{
+    const int total = int(sources.size());
     std::vector<FileResult> results;
     Progress progress(err_, errIsTerminal_ && total > kFewFiles);
     for (int i = 0; i < total; ++i) {
@@ -152,22 +161,25 @@ int RenderCommand::Run(const QStringList& arguments)
         results.push_back(std::move(*parallel.Next()));
     }
     progress.Clear();
-    std::move(notHandedIn.begin(), notHandedIn.end(), std::back_inserter(results));
-    Verdict::Judge(results);
-    const std::vector<Copies::Group> copies = Copies::Find(results);
+    return results;
+}
 
+int RenderCommand::WriteResults(const std::vector<FileResult>& results, const QString& csvName, CsvWriter* csv,
+                                HtmlReport* html)
+{
+    const std::vector<Copies::Group> copies = Copies::Find(results);
     ReportWriter report(out_);
     int status = kClean;
     for (const FileResult& result : results) {
         report.Write(result);
         if (csv && !csv->Write(result)) {
-            CannotWrite(options->csv);
-            csv.reset();
+            CannotWrite(csvName);
+            csv = nullptr;
             status = kProblem;
         }
         if (html && !html->Write(result)) {
             CannotWrite(html->Path());
-            html.reset();
+            html = nullptr;
             status = kProblem;
         }
         if (result.HasProblem())
@@ -176,7 +188,7 @@ int RenderCommand::Run(const QStringList& arguments)
     report.WriteStudents(Verdict::Students(results));
     report.WriteCopies(copies);
     if (csv && !csv->Finish()) {
-        CannotWrite(options->csv);
+        CannotWrite(csvName);
         status = kProblem;
     }
     if (html) {
