@@ -352,4 +352,23 @@ TEST_F(CourseTest, CopiesInRussian)
         << run.out.toStdString();
 }
 
+// A student with several model files has a row for each and passes when one
+// of them passes.
+TEST_F(CourseTest, AStudentPassesWhenOneOfTheirModelsPasses)
+{
+    const QString reference = Write(u"teacher.txt"_s, kVariant1);
+    Write(u"class/ivanov/draft.txt"_s, " 0 10 10 10 50 10 10\r\n");
+    Write(u"class/ivanov/final.txt"_s, kVariant1);
+    Write(u"class/petrov/a.txt"_s, "\r\n");
+    Write(u"class/petrov/b.txt"_s, kVariant1 + " 3 1 1 x\r\n");
+
+    const RenderRun run = RenderRun::Of({u"--reference"_s, reference, u"-o"_s, Path(u"out"_s), Path(u"class"_s)});
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(Verdicts(run.out), u"Verdicts:\n"
+                                 "  ivanov: passed with final.txt\n"
+                                 "  petrov: a.txt: not passed: empty model; missing 3 lines; "
+                                 "b.txt: not passed: error in line 4\n"_s);
+}
+
 } // namespace
