@@ -12,6 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <memory>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -350,6 +353,29 @@ TEST_F(CourseTest, CopiesInRussian)
 
     EXPECT_TRUE(QString::fromUtf8(run.out).endsWith(u"\nодинаковые модели: ivanov, petrov (совпадают все 3 линии)\n"_s))
         << run.out.toStdString();
+}
+
+// A folder named on Windows (Windows-1251 bytes, not UTF-8) is the
+// roster's folder as it shows.
+TEST_F(CourseTest, TheRosterFindsAFolderNamedOnWindows)
+{
+    Write(u"variants/1.txt"_s, kVariant1);
+    Folder(u"class"_s);
+    const QByteArray folder = QFile::encodeName(Path(u"class"_s)) + "/\xcf\xe5\xf2\xf0\xee\xe2";
+    ASSERT_EQ(mkdir(folder.constData(), 0755), 0);
+    // Qt's removal of the temporary folder cannot name it.
+    const std::unique_ptr<const QByteArray, void (*)(const QByteArray*)> removed(&folder, [](const QByteArray* path) {
+        unlink((*path + "/cube.txt").constData());
+        rmdir(path->constData());
+    });
+    WriteBytesToLocalName(folder + "/cube.txt", kVariant1);
+    const QString roster = Write(u"roster.csv"_s, "папка,студент,вариант\nПетров,Петров П.,1\n");
+
+    const RenderRun run = RenderRun::Of(
+        {u"--variants"_s, Path(u"variants"_s), u"--roster"_s, roster, u"-o"_s, Path(u"out"_s), Path(u"class"_s)});
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Verdicts(run.out), u"Verdicts:\n  Петров П., variant 1: passed\n"_s);
 }
 
 // A student with several model files has a row for each and passes when one
