@@ -118,6 +118,21 @@ bool IsIn(const QString& folder, const QString& studentFolder)
     return folder == studentFolder || folder.startsWith(studentFolder + u'/');
 }
 
+// The folder a roster row means: the one of its name below a searched
+// folder, or else the only one whose name ends with it (a roster that says
+// ivanov for group1/ivanov when the whole class is searched). Empty when
+// there is none or more than one; the ones it could be in candidates.
+QString RosterFolder(const QString& folder, const std::vector<Folder>& folders, QStringList& candidates)
+{
+    for (const Folder& f : folders)
+        if (f.depth > 0 && f.relative == folder)
+            return folder;
+    for (const Folder& f : folders)
+        if (f.relative.endsWith(u'/' + folder))
+            candidates << f.relative;
+    return candidates.size() == 1 ? candidates.front() : QString();
+}
+
 FileResult NotHandedIn(const QString& folder, const Student& student, const QString& what)
 {
     FileResult row;
@@ -181,22 +196,30 @@ std::vector<FileResult> Submissions::Assign(std::vector<ModelSource>& sources, c
             withReference(student, line.variant);
             if (!student.notJudged.isEmpty())
                 messages << tr("roster row %1 (%2): %3.").arg(line.row).arg(line.name, student.notJudged);
+            QStringList candidates;
+            const QString folderName =
+                line.folder.isEmpty() ? QString() : RosterFolder(line.folder, folders, candidates);
             bool any = false;
             for (std::size_t i = 0; i < sources.size(); ++i)
-                if (!assigned[i] && !line.folder.isEmpty() && IsIn(sources[i].folder, line.folder)) {
+                if (!assigned[i] && !folderName.isEmpty() && IsIn(sources[i].folder, folderName)) {
                     sources[i].student = student;
                     assigned[i] = true;
                     any = true;
                 }
             if (any)
                 continue;
-            const auto folder = std::find_if(folders.begin(), folders.end(),
-                                             [&](const Folder& f) { return f.depth > 0 && f.relative == line.folder; });
+            const auto folder = std::find_if(folders.begin(), folders.end(), [&](const Folder& f) {
+                return !folderName.isEmpty() && f.depth > 0 && f.relative == folderName;
+            });
             if (folder != folders.end()) {
-                missing.push_back(NotHandedIn(line.folder, student, Contents(folder->path)));
+                missing.push_back(NotHandedIn(folderName, student, Contents(folder->path)));
                 continue;
             }
-            const QString why = line.folder.isEmpty() ? line.problem : tr("no folder %1").arg(line.folder);
+            const QString why =
+                line.folder.isEmpty() ? line.problem
+                : candidates.size() > 1
+                    ? tr("%1 is more than one folder: %2").arg(line.folder, candidates.join(QStringLiteral(", ")))
+                    : tr("no folder %1").arg(line.folder);
             messages << tr("roster row %1 (%2): %3.").arg(line.row).arg(line.name, why);
             missing.push_back(NotHandedIn(line.folder, student, why));
         }

@@ -17,9 +17,12 @@ class Variants;
 struct ModelSource;
 
 // Who handed in what. Each model file gets its student: with a roster, the
-// roster's student whose folder holds it (the folder, or one below it);
+// roster's student whose folder holds it (the folder, or one below it; a
+// roster folder that is no folder below a searched one names the only
+// folder whose path ends with it, such as group1/ivanov for ivanov);
 // without, the folder it was found in below a searched folder, or the file
-// itself when it lies in a searched folder or was named on the command line. Each student gets the
+// itself when it lies in a searched folder or was named on the command
+// line. Each student gets the
 // reference their models are compared with: the one for everybody, or
 // their variant's.
 //

@@ -828,6 +828,10 @@ files a progress line goes to standard error when that is a terminal.
         <source>not on the roster</source>
         <translation>нет в списке группы</translation>
     </message>
+    <message>
+        <source>%1 is more than one folder: %2</source>
+        <translation>%1 — это несколько папок: %2</translation>
+    </message>
 </context>
 <context>
     <name>Variants</name>

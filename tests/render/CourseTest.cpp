@@ -378,6 +378,29 @@ TEST_F(CourseTest, TheRosterFindsAFolderNamedOnWindows)
     EXPECT_EQ(Verdicts(run.out), u"Verdicts:\n  Петров П., variant 1: passed\n"_s);
 }
 
+// A roster that names a student's folder without its group finds it when
+// only one group has it, and says so when two have.
+TEST_F(CourseTest, ARosterFolderWithoutItsGroupIsFoundWhenOnlyOneGroupHasIt)
+{
+    const QString reference = Write(u"teacher.txt"_s, kVariant1);
+    Write(u"class/group1/ivanov/cube.txt"_s, kVariant1);
+    Write(u"class/group1/petrov/cube.txt"_s, kVariant1 + " 3 1 1 1 2 2 2\r\n");
+    Write(u"class/group2/petrov/cube.txt"_s, kVariant1 + " 3 1 1 1 3 3 3\r\n");
+    const QString roster = Write(u"roster.csv"_s, "папка,студент\nivanov,Иванов\npetrov,Петров\n");
+
+    const RenderRun run =
+        RenderRun::Of({u"--reference"_s, reference, u"--roster"_s, roster, u"-o"_s, Path(u"out"_s), Path(u"class"_s)});
+
+    EXPECT_EQ(run.err, "wireframe-render: roster row 3 (Петров): petrov is more than one folder: group1/petrov, "
+                       "group2/petrov.\n");
+    EXPECT_EQ(Verdicts(run.out), u"Verdicts:\n"
+                                 "  Иванов: passed\n"
+                                 "  group1/petrov: not passed: 1 extra\n"
+                                 "  group2/petrov: not passed: 1 extra\n"
+                                 "  Петров: not handed in (petrov is more than one folder: group1/petrov, "
+                                 "group2/petrov)\n"_s);
+}
+
 // A student with several model files has a row for each and passes when one
 // of them passes.
 TEST_F(CourseTest, AStudentPassesWhenOneOfTheirModelsPasses)
