@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!roster)
         return 0;
     int row = 1;
-    for (const Roster::Student& student : roster->students) {
+    for (const Roster::Row& student : roster->students) {
         Require(student.row > row, "rows in order, after the header");
         row = student.row;
         Require(student.folder == Roster::FolderName(student.folder), "folders named as the run names them");

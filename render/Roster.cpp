@@ -145,7 +145,7 @@ std::optional<Roster> Roster::Parse(const QByteArray& bytes, QString& error)
         ++row;
         if (IsBlank(*record))
             continue;
-        Student student;
+        Row student;
         student.row = row;
         student.folder = FolderName(record->value(folderColumn));
         student.name = record->value(nameColumn).trimmed();

@@ -24,8 +24,9 @@ class Roster {
     Q_DECLARE_TR_FUNCTIONS(Roster)
 
 public:
-    struct Student {
-        // The row of the file, counted from 1 (the header is row 1).
+    // A student's row.
+    struct Row {
+        // Its row in the spreadsheet, counted from 1.
         int row = 0;
         // With "/" between folders, no "/" at either end.
         QString folder;
@@ -35,7 +36,7 @@ public:
         QString problem;
     };
 
-    std::vector<Student> students;
+    std::vector<Row> students;
     bool hasVariants = false;
 
     // Nothing, and error says why, when the text has no header with the

@@ -189,7 +189,7 @@ std::vector<FileResult> Submissions::Assign(std::vector<ModelSource>& sources, c
     std::vector<bool> assigned(sources.size(), false);
     int nextId = 0;
     if (roster) {
-        for (const Roster::Student& line : roster->students) {
+        for (const Roster::Row& line : roster->students) {
             Student student;
             student.id = nextId++;
             student.name = line.name;

@@ -45,7 +45,7 @@ TEST_P(RosterTest, ReadsTheRowsAsASpreadsheetSavedThem)
     const std::optional<Roster> roster = Roster::Parse(GetParam().bytes, error);
     ASSERT_TRUE(roster) << error.toStdString();
     std::vector<Line> lines;
-    for (const Roster::Student& student : roster->students)
+    for (const Roster::Row& student : roster->students)
         lines.push_back({student.row, student.folder, student.name, student.variant});
     EXPECT_EQ(lines, GetParam().lines);
 }
