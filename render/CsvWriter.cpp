@@ -4,6 +4,8 @@
 #include "CsvWriter.h"
 
 #include "FileResult.h"
+#include "ReadFailure.h"
+#include "Verdict.h"
 
 #include <algorithm>
 
@@ -34,6 +36,13 @@ CsvWriter::CsvWriter(const QString& path) : file_(path)
 {
 }
 
+QString CsvWriter::ErrorString() const
+{
+    if (file_.errorNumber() != 0)
+        return ReadFailure::WriteReason(file_.errorNumber());
+    return file_.errorText();
+}
+
 bool CsvWriter::Open()
 {
     file_.replacingLinks();
@@ -45,16 +54,23 @@ bool CsvWriter::Open()
 
 QStringList CsvWriter::Header()
 {
-    return {QStringLiteral("file"),    QStringLiteral("folder"), QStringLiteral("lines"),   QStringLiteral("problem"),
-            QStringLiteral("line"),    QStringLiteral("column"), QStringLiteral("text"),    QStringLiteral("matched"),
-            QStringLiteral("missing"), QStringLiteral("extra"),  QStringLiteral("warnings")};
+    // The teacher's columns first, named as the course names them.
+    return {QStringLiteral("студент"),    QStringLiteral("вариант"), QStringLiteral("вердикт"),
+            QStringLiteral("совпало из"), QStringLiteral("file"),    QStringLiteral("folder"),
+            QStringLiteral("lines"),      QStringLiteral("problem"), QStringLiteral("line"),
+            QStringLiteral("column"),     QStringLiteral("text"),    QStringLiteral("matched"),
+            QStringLiteral("missing"),    QStringLiteral("extra"),   QStringLiteral("warnings")};
 }
 
 QStringList CsvWriter::Fields(const FileResult& result)
 {
-    QStringList fields = {result.file,
+    QStringList fields = {result.student.name,
+                          result.student.variant,
+                          result.verdict,
+                          Verdict::MatchedOf(result),
+                          result.file,
                           result.folder,
-                          QString::number(result.report.groupsRead),
+                          result.notHandedIn ? QString() : QString::number(result.report.groupsRead),
                           result.ProblemMessages(),
                           NumberOrEmpty(result.ProblemLine()),
                           NumberOrEmpty(result.ProblemColumn()),

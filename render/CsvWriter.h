@@ -12,7 +12,9 @@ struct FileResult;
 
 // The gradebook file: UTF-8 with a byte order mark (so that spreadsheets
 // take it as UTF-8), fields quoted as RFC 4180 has it, CR LF after each row.
-// A header, the same in every language, then one row per model file: its
+// A header, the same in every language, then one row per model file, and
+// one per student who handed in nothing: the student's name, variant,
+// verdict and the reference's lines matched ("10 of 12"); the file's
 // name, the student's folder, the lines read, the problems in words, the line
 // and column where the text the reader's problem is about begins in the
 // editor and that text (ProblemInText, the invisible characters in it named
@@ -26,7 +28,8 @@ public:
 
     // Creates the file and writes the header; false when it cannot.
     bool Open();
-    QString ErrorString() const { return file_.errorText(); }
+    // Why, in the report's language.
+    QString ErrorString() const;
 
     // false when the row could not be written.
     bool Write(const FileResult& result);

@@ -4,6 +4,7 @@
 #include "FileCheck.h"
 
 #include "CommandError.h"
+#include "Copies.h"
 #include "EditorFile.h"
 #include "FileReadError.h"
 #include "LocalFileName.h"
@@ -15,6 +16,7 @@
 
 #include <array>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -56,6 +58,13 @@ FileResult FileCheck::Load(const QString& file, WireframeModel& model)
     result.report = loaded.report;
     result.place = loaded.problem;
     result.warnings = ModelChecks::Check(loaded.text.text, result.report);
+    result.lines = SegmentComparison::LinesOf(model, result.report.groupsRead);
+    result.normalisedText = Copies::NormalisedText(loaded.text.text);
+    struct stat status {};
+    if (!RenderOptions::IsStandardInput(file) && stat(LocalFileName::Encode(file).constData(), &status) == 0) {
+        result.device = quint64(status.st_dev);
+        result.inode = quint64(status.st_ino);
+    }
     return result;
 }
 
@@ -65,21 +74,23 @@ FileResult FileCheck::Check(const ModelSource& source)
         FileResult result;
         result.file = LocalFileName::ForDisplay(source.path);
         result.folder = source.folder;
+        result.student = source.student;
         result.unreadable = *source.folderProblem;
         return result;
     }
     WireframeModel model;
     FileResult result = Load(source.path, model);
     result.folder = source.folder;
+    result.student = source.student;
     if (result.unreadable)
         return result;
-    if (settings_.reference)
-        result.comparison.emplace(SegmentComparison::LinesOf(model, result.report.groupsRead), *settings_.reference);
+    if (source.student.reference)
+        result.comparison.emplace(result.lines, *source.student.reference);
     const SegmentComparison* comparison = result.comparison ? &*result.comparison : nullptr;
     const QString picture = source.PicturePath();
     result.writeErrors = exporter_.Write(picture, model, comparison);
     if (settings_.pdf)
-        result.writeErrors += pdfExport_.Write(source.path, picture, model, comparison);
+        result.writeErrors += pdfExport_.Write(source.path, source.student, picture, model, comparison);
     for (std::size_t i = 0; i < viewExporters_.size(); ++i) {
         // The view asked for is there already.
         if (kViews[i] != settings_.view)

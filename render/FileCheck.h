@@ -33,8 +33,6 @@ public:
         // The three views as PNG for the HTML report, whatever the view.
         bool views = false;
         double scale = 1;
-        // Nothing without a reference.
-        const std::vector<ModelLine>* reference = nullptr;
     };
 
     explicit FileCheck(const Settings& settings);
@@ -43,6 +41,7 @@ public:
 
     FileResult Check(const ModelSource& source);
 
+    // Each model is compared with its student's reference, if any.
     // The load step of "Все линии" on a model that was just erased: the
     // editor takes the file in (an error there ends the step, as in the
     // program), then the reader fills the model, and the checks look at the

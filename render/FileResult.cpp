@@ -18,8 +18,14 @@ QString OneLine(const char* message)
 
 bool FileResult::HasProblem() const
 {
-    return unreadable || report.problem != ModelFileReport::Problem::None || report.moreThanCapacity
-           || !writeErrors.isEmpty() || ModelChecks::IsEmptyModel(report);
+    return unreadable || notHandedIn || !student.notJudged.isEmpty() || report.problem != ModelFileReport::Problem::None
+           || report.moreThanCapacity || !writeErrors.isEmpty() || ModelChecks::IsEmptyModel(report)
+           || DiffersFromReference();
+}
+
+bool FileResult::DiffersFromReference() const
+{
+    return comparison && (comparison->Missing() > 0 || comparison->Extra() > 0);
 }
 
 int FileResult::ProblemLine() const
@@ -52,7 +58,9 @@ QString FileResult::Problems(bool placed) const
             .arg(text, QString::number(ProblemLine()), QString::number(ProblemColumn()));
     };
     QStringList problems;
-    if (unreadable)
+    if (notHandedIn)
+        problems << *notHandedIn;
+    else if (unreadable)
         problems << *unreadable;
     else if (report.problem == ModelFileReport::Problem::BadNumbers)
         problems << withPosition(OneLine(kBadNumbersMessage));
@@ -60,6 +68,8 @@ QString FileResult::Problems(bool placed) const
         problems << OneLine(kCannotOpenMessage);
     if (report.moreThanCapacity)
         problems << withPosition(OneLine(kMoreThanCapacityMessage));
+    if (!unreadable && !notHandedIn && ModelChecks::IsEmptyModel(report))
+        problems << ModelChecks::EmptyModel();
     problems << writeErrors;
     return problems.join(QStringLiteral("; "));
 }

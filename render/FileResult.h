@@ -7,6 +7,7 @@
 #include "ModelFileReader.h"
 #include "ProblemInText.h"
 #include "SegmentComparison.h"
+#include "Student.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -43,8 +44,27 @@ public:
     // output folder (with --html).
     QStringList views;
 
-    // Also an empty model, which is a warning besides.
+    Student student;
+    // A student who handed in nothing: what their folder holds instead
+    // ("only cube.docx"), or why there is no folder. The row has no file.
+    std::optional<QString> notHandedIn;
+    // The lines read, for the copies check.
+    std::vector<ModelLine> lines;
+    // The model's text with white space and the numbers N set aside
+    // (Copies::NormalisedText); empty when the file could not be read.
+    QString normalisedText;
+    // The file's device and inode; 0 for standard input.
+    quint64 device = 0;
+    quint64 inode = 0;
+    // Verdict::Judge fills these.
+    bool passed = false;
+    QString verdict;
+
+    // Also an empty model, a model that does not match its reference, a
+    // model that cannot be judged and a student who handed in nothing.
     bool HasProblem() const;
+    // Compared, and a line missing or extra.
+    bool DiffersFromReference() const;
     // The problems in words, on one line, each with the place in the file
     // where the text it is about begins; empty when there is none.
     QString ProblemText() const;

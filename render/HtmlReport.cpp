@@ -4,10 +4,14 @@
 #include "HtmlReport.h"
 
 #include "FileResult.h"
+#include "ReadFailure.h"
+#include "Verdict.h"
 
 #include <QDir>
 #include <QFile>
 #include <QUrl>
+
+#include <cerrno>
 
 #include <sys/file.h>
 
@@ -60,15 +64,22 @@ QString HtmlReport::Path() const
 // what failed, and says why.
 QString HtmlReport::ErrorString() const
 {
+    if (rowsError_ != 0)
+        return ReadFailure::WriteReason(rowsError_);
     if (rows_.error() != QFileDevice::NoError)
         return rows_.errorString();
+    if (file_.errorNumber() != 0)
+        return ReadFailure::WriteReason(file_.errorNumber());
     return file_.errorText();
 }
 
 bool HtmlReport::Open()
 {
-    if (!rows_.open())
+    errno = 0;
+    if (!rows_.open()) {
+        rowsError_ = errno;
         return false;
+    }
     // Held while the run goes on: the next run in the folder removes only
     // the rows that nobody holds.
     ::flock(rows_.handle(), LOCK_SH | LOCK_NB);
@@ -108,7 +119,22 @@ QString HtmlReport::Row(const FileResult& result) const
     QString row = QStringLiteral("<tr class=\"%1\" data-order=\"%2\">")
                       .arg(problem ? QStringLiteral("problem") : QStringLiteral("clean"))
                       .arg(totals_.files);
-    row += QStringLiteral("<td data-sort=\"%1\">%1</td>").arg(Escaped(result.folder));
+    const auto textCell = [](const QString& text) {
+        return QStringLiteral("<td data-sort=\"%1\">%1</td>").arg(Escaped(text));
+    };
+    row += textCell(result.student.name) + textCell(result.student.variant);
+    // Passed first when sorted up.
+    row += QStringLiteral("<td class=\"verdict %1\" data-sort=\"%2 %3\">%3</td>")
+               .arg(result.passed ? QStringLiteral("passed") : QStringLiteral("not-passed"))
+               .arg(result.passed ? 0 : 1)
+               .arg(Escaped(result.verdict));
+    if (result.comparison)
+        row += QStringLiteral("<td class=\"number\" data-sort=\"%1\">%2</td>")
+                   .arg(result.comparison->Matched())
+                   .arg(Escaped(Verdict::MatchedOf(result)));
+    else
+        row += NoNumberCell();
+    row += textCell(result.folder);
     const QString name = Escaped(FileNameOf(result.file));
     row += QStringLiteral("<td data-sort=\"%1\" title=\"%2\">%1</td>").arg(name, Escaped(result.file));
 
@@ -123,13 +149,9 @@ QString HtmlReport::Row(const FileResult& result) const
         row += u'\u2014';
     row += QStringLiteral("</td>");
 
-    row += NumberCell(result.report.groupsRead);
+    row += result.notHandedIn ? NoNumberCell() : NumberCell(result.report.groupsRead);
 
-    // An empty model is a problem that the reader does not see: its warning
-    // says it, and so does this column.
-    QString messages = result.ProblemMessages();
-    if (messages.isEmpty() && result.HasProblem())
-        messages = ModelChecks::EmptyModel();
+    const QString messages = result.ProblemMessages();
     // Problems first when sorted down.
     row += QStringLiteral("<td class=\"wide\" data-sort=\"%1 %2\">").arg(problem ? 1 : 0).arg(Escaped(messages));
     if (!messages.isEmpty()) {
@@ -170,6 +192,9 @@ bool HtmlReport::Write(const FileResult& result)
     const QByteArray row = Row(result).toUtf8();
     ++totals_.files;
     totals_.clean += !result.HasProblem();
+    totals_.passed += result.passed;
+    if (result.notHandedIn)
+        totals_.notHandedIn << QStringLiteral("%1 (%2)").arg(result.student.name, *result.notHandedIn);
     totals_.warnings += int(result.warnings.size());
     if (result.comparison) {
         ++totals_.compared;
@@ -178,6 +203,11 @@ bool HtmlReport::Write(const FileResult& result)
         totals_.extra += result.comparison->Extra();
     }
     return Put(row);
+}
+
+void HtmlReport::SetCopies(const std::vector<Copies::Group>& copies)
+{
+    copies_ = copies;
 }
 
 QString HtmlReport::Head() const
@@ -213,7 +243,26 @@ QString HtmlReport::Summary() const
         summary += figure(QStringLiteral("total-extra"), QString(), totals_.extra, tr("extra"));
     }
     summary += figure(QStringLiteral("total-warnings"), QString(), totals_.warnings, tr("warnings"));
-    summary += QStringLiteral("</ul>\n</header>\n");
+    summary += figure(QStringLiteral("total-passed"), QStringLiteral("good"), totals_.passed, tr("passed"));
+    summary +=
+        figure(QStringLiteral("total-not-handed-in"), totals_.notHandedIn.isEmpty() ? QString() : QStringLiteral("bad"),
+               int(totals_.notHandedIn.size()), tr("not handed in"));
+    summary += QStringLiteral("</ul>\n");
+    const auto list = [](const QString& id, const QString& title, const QStringList& items) {
+        if (items.isEmpty())
+            return QString();
+        QString text =
+            QStringLiteral("<section id=\"%1\" class=\"remarks\"><h2>%2</h2>\n<ul>\n").arg(id, Escaped(title));
+        for (const QString& item : items)
+            text += QStringLiteral("<li>%1</li>\n").arg(Escaped(item));
+        return text + QStringLiteral("</ul></section>\n");
+    };
+    summary += list(QStringLiteral("not-handed-in"), tr("Not handed in"), totals_.notHandedIn);
+    QStringList copies;
+    for (const Copies::Group& group : copies_)
+        copies << Copies::Text(group);
+    summary += list(QStringLiteral("copies"), tr("Models that look copied"), copies);
+    summary += QStringLiteral("</header>\n");
     summary +=
         QStringLiteral("<div class=\"controls\"><label><input type=\"checkbox\" id=\"only-problems\" /> %1</label>"
                        "<output id=\"shown\" data-text=\"%2\"></output></div>\n")
@@ -234,6 +283,10 @@ bool HtmlReport::Finish()
             .arg(key, type, Escaped(label));
     };
     QString table = QStringLiteral("<table id=\"files\">\n<thead><tr>");
+    table += head(QStringLiteral("student"), QStringLiteral("text"), tr("Student"));
+    table += head(QStringLiteral("variant"), QStringLiteral("text"), tr("Variant"));
+    table += head(QStringLiteral("verdict"), QStringLiteral("text"), tr("Verdict"));
+    table += head(QStringLiteral("matchedof"), QStringLiteral("number"), tr("Matched of"));
     table += head(QStringLiteral("folder"), QStringLiteral("text"), tr("Folder"));
     table += head(QStringLiteral("file"), QStringLiteral("text"), tr("File"));
     table += QStringLiteral("<th>%1</th>").arg(Escaped(tr("Views")));

@@ -3,19 +3,26 @@
 
 #pragma once
 
+#include "Copies.h"
 #include "OutputFile.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryFile>
+
+#include <vector>
 
 struct FileResult;
 
 // index.html in the output folder: a report for a browser, offline and on
 // its own (no scripts, styles or fonts from elsewhere; the pictures are
-// links to the PNG files beside it). The totals at the top, then a row per
-// model file with its folder and name, its three views as small pictures
+// links to the PNG files beside it). The totals at the top, with the
+// students who handed in nothing and the models that look copied, then a
+// row per model file (and per student who handed in nothing) with the
+// student, the variant, the verdict and the lines matched, its folder and
+// name, its three views as small pictures
 // that link to the full ones, the lines read, the problem with its place and
 // the text there, the comparison counts and the warnings. A few lines of
 // script sort the rows by the column whose head is clicked and show only the
@@ -46,6 +53,8 @@ public:
 
     // false when the row could not be written.
     bool Write(const FileResult& result);
+    // For the summary.
+    void SetCopies(const std::vector<Copies::Group>& copies);
     // Writes the report and puts it in place; false when any of it could not
     // be written, and then no report is left.
     bool Finish();
@@ -63,6 +72,9 @@ private:
     struct Totals {
         int files = 0;
         int clean = 0;
+        int passed = 0;
+        // "Сидоров (only cube.docx)".
+        QStringList notHandedIn;
         int compared = 0;
         int matched = 0;
         int missing = 0;
@@ -81,5 +93,8 @@ private:
     QString reference_;
     QTemporaryFile rows_;
     Totals totals_;
+    std::vector<Copies::Group> copies_;
     bool failed_ = false;
+    // Why the rows' file could not be made.
+    int rowsError_ = 0;
 };

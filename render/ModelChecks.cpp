@@ -7,15 +7,6 @@
 #include "ModelFileReader.h"
 #include "RemarkInText.h"
 
-namespace {
-
-QString At(int line, int column)
-{
-    return QStringLiteral("%1:%2").arg(line).arg(column);
-}
-
-} // namespace
-
 bool ModelChecks::IsEmptyModel(const ModelFileReport& report)
 {
     return report.groupsRead == 0 && report.problem == ModelFileReport::Problem::None && !report.moreThanCapacity;
@@ -39,15 +30,15 @@ QString ModelChecks::Text(const RemarkInText& remark)
             text += QStringLiteral(" (%1)").arg(InvisibleCharacters::TranslatedNames(remark.invisible));
         return text;
     }
+    // The place of the warning says where; a second number would count
+    // the model's lines, from 0 as the program's line debugger does, which
+    // a teacher would take for a line of the file.
     case ModelTextChecks::Remark::Kind::OutOfRange:
-        return tr("coordinate %1 outside 0..100 (model line %2)").arg(r.value).arg(r.modelLine);
+        return tr("coordinate %1 outside 0..100").arg(r.value);
     case ModelTextChecks::Remark::Kind::Point:
-        return tr("zero-length segment (model line %1)").arg(r.modelLine);
+        return tr("zero-length segment");
     case ModelTextChecks::Remark::Kind::Repeat:
-        return tr("the same segment as at %1 (model lines %2 and %3)")
-            .arg(At(r.earlierLine, r.earlierColumn))
-            .arg(r.earlierModelLine)
-            .arg(r.modelLine);
+        return tr("the same segment as in line %1, column %2").arg(r.earlierLine).arg(r.earlierColumn);
     case ModelTextChecks::Remark::Kind::PastCapacity:
         return tr("more than 50 lines; the rest of the file is not read");
     }
@@ -57,9 +48,11 @@ QString ModelChecks::Text(const RemarkInText& remark)
 std::vector<ModelWarning> ModelChecks::Check(const QString& editorText, const ModelFileReport& report)
 {
     std::vector<ModelWarning> warnings;
-    if (IsEmptyModel(report))
-        warnings.push_back({{1, 1}, EmptyModel()});
-    for (const RemarkInText& remark : FindRemarksInText(editorText))
+    for (const RemarkInText& remark : FindRemarksInText(editorText)) {
+        // The report's problem says it already.
+        if (remark.remark.kind == ModelTextChecks::Remark::Kind::PastCapacity && report.moreThanCapacity)
+            continue;
         warnings.push_back({{remark.line, remark.column}, Text(remark)});
+    }
     return warnings;
 }

@@ -29,9 +29,9 @@ public:
     // The remarks the window lists under the editor (FindRemarksInText on
     // the text the editor holds): text lines with other than seven numbers,
     // coordinates outside 0..100, segments of zero length, the same segment
-    // twice (either way round) and content past the 50th line, each at its
-    // line and column as the editor counts them; and a file that read
-    // cleanly without a single line (an empty model).
+    // twice (either way round) and content past the 50th line unless the
+    // reader's problem says so, each at its line and column as the editor
+    // counts them. An empty model is a problem (FileResult), not a warning.
     static std::vector<ModelWarning> Check(const QString& editorText, const ModelFileReport& report);
 
     // A remark's words in the report's language.
@@ -39,6 +39,6 @@ public:
 
     // The report read no line and found nothing wrong.
     static bool IsEmptyModel(const ModelFileReport& report);
-    // "empty model", the warning's text.
+    // "empty model", the problem's text.
     static QString EmptyModel();
 };

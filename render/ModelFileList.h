@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "Student.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -31,6 +33,8 @@ struct ModelSource {
     // A folder that could not be searched or held no model file: why, in
     // words. Nothing is drawn for it.
     std::optional<QString> folderProblem;
+    // Whose it is (Submissions::Assign).
+    Student student;
 
     // outputFolder/stem, or stem.
     QString PicturePath() const;

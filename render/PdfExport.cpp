@@ -3,6 +3,7 @@
 
 #include "PdfExport.h"
 
+#include "LocalFileName.h"
 #include "ReadFailure.h"
 
 #include "ComparisonPicture.h"
@@ -11,6 +12,7 @@
 #include "PictureFile.h"
 #include "PrintedPage.h"
 #include "Projection.h"
+#include "Student.h"
 #include "StudentPicture.h"
 #include "WireframeModel.h"
 
@@ -25,8 +27,20 @@ PdfExport::PdfExport(const QString& folder, RenderOptions::View view, QDate date
 {
 }
 
-QStringList PdfExport::Write(const QString& modelFile, const QString& picture, const WireframeModel& model,
-                             const SegmentComparison* comparison) const
+QString PdfExport::Caption(const QString& modelFile, const Student& student, const QString& viewName, QDate date)
+{
+    QStringList parts;
+    // A file named on its own is its own student: its name says it already.
+    if (!student.name.isEmpty() && student.name != LocalFileName::ForDisplay(modelFile))
+        parts << student.name;
+    if (!student.variant.isEmpty())
+        parts << tr("variant %1").arg(student.variant);
+    parts << PrintedPage::Caption(modelFile, viewName, date);
+    return parts.join(QStringLiteral(" \u00b7 "));
+}
+
+QStringList PdfExport::Write(const QString& modelFile, const Student& student, const QString& picture,
+                             const WireframeModel& model, const SegmentComparison* comparison) const
 {
     std::vector<PrintedPage::Content> pages;
     for (const ViewKind view : PictureExport::ViewsOf(view_)) {
@@ -35,7 +49,7 @@ QStringList PdfExport::Write(const QString& modelFile, const QString& picture, c
         PrintedPage::Content page{
             [shown, comparison](DrawingSurface& surface) { DrawStudentLines(surface, shown, comparison); },
             DrawingAreaLook::kStartSize, QPoint(model.originX, model.originY),
-            PrintedPage::Caption(modelFile, QString::fromUtf8(ViewCaption(view)), date_),
+            Caption(modelFile, student, QString::fromUtf8(ViewCaption(view)), date_),
             QString::fromStdString(MakeProjection(shown)->Title())};
         if (comparison) {
             page.legend = [comparison](DrawingSurface& surface) { DrawStudentLegend(surface, *comparison); };

@@ -40,6 +40,13 @@ QString ReadFailure::Reason(int error)
     return qt_error_string(error);
 }
 
+QString ReadFailure::WriteReason(int error)
+{
+    if (error == EACCES || error == EPERM)
+        return tr("no write permission");
+    return Reason(error);
+}
+
 QString ReadFailure::OfFile(const QString& shownName, const FileReadError& error)
 {
     QString why;
@@ -59,7 +66,7 @@ QString ReadFailure::CannotWrite(const QString& shownName, int error)
 {
     if (error == 0)
         return tr("cannot write %1").arg(shownName);
-    return tr("cannot write %1 (%2)").arg(shownName, Reason(error));
+    return tr("cannot write %1 (%2)").arg(shownName, WriteReason(error));
 }
 
 QString ReadFailure::NoModelFiles()

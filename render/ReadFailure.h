@@ -27,6 +27,8 @@ public:
     // Why the system refused, for an errno value, in the report's language:
     // "no such file", "no space left on device".
     static QString Reason(int error);
+    // The same for a file that could not be written: "no write permission".
+    static QString WriteReason(int error);
     // "cannot write NAME (no space left on device)"; without the reason
     // when there is no error number.
     static QString CannotWrite(const QString& shownName, int error);

@@ -3,8 +3,11 @@
 
 #include "RenderCommand.h"
 
+#include "Copies.h"
 #include "CsvWriter.h"
+#include "EditorFile.h"
 #include "FileCheck.h"
+#include "FileReadError.h"
 #include "HtmlReport.h"
 #include "LocalFileName.h"
 #include "ModelFileList.h"
@@ -16,8 +19,12 @@
 #include "ReadFailure.h"
 #include "RenderOptions.h"
 #include "ReportWriter.h"
+#include "Roster.h"
 #include "StaleTemporaries.h"
+#include "Submissions.h"
 #include "VariantSheets.h"
+#include "Variants.h"
+#include "Verdict.h"
 #include "WireframeModel.h"
 
 #include <QDir>
@@ -29,12 +36,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 RenderCommand::RenderCommand(std::ostream& out, std::ostream& err, bool errIsTerminal)
     : out_(out),
@@ -147,30 +156,34 @@ int RenderCommand::Execute(const QStringList& arguments)
 
     const auto fromStandardInput =
         std::count_if(options->files.begin(), options->files.end(), &RenderOptions::IsStandardInput)
-        + RenderOptions::IsStandardInput(options->reference);
+        + RenderOptions::IsStandardInput(options->reference) + RenderOptions::IsStandardInput(options->roster);
     if (fromStandardInput > 1)
         return Fail(tr("standard input (-) can be read only once."));
 
+    std::optional<Variants> references;
+    std::optional<Roster> roster;
+    if (!ReadCourse(*options, references, roster, error))
+        return Fail(error);
     std::vector<ModelSource> sources = ModelFileList::Find(options->files);
+    QStringList rosterMessages;
+    std::vector<FileResult> notHandedIn = Submissions::Assign(sources, options->files, roster ? &*roster : nullptr,
+                                                              references ? &*references : nullptr, rosterMessages);
+    for (const QString& message : rosterMessages)
+        err_ << tr("wireframe-render: %1\n").arg(message).toStdString();
+    err_ << std::flush;
     PictureNames::Assign(sources);
-
-    std::optional<std::vector<ModelLine>> referenceLines;
-    QString referenceName;
-    if (!options->reference.isEmpty()) {
-        WireframeModel reference;
-        const FileResult loaded = FileCheck::Load(options->reference, reference);
-        if (loaded.HasProblem())
-            return Fail(tr("the reference %1 does not read cleanly: %2").arg(loaded.file, loaded.ProblemText()));
-        referenceLines = SegmentComparison::LinesOf(reference, loaded.report.groupsRead);
-        referenceName = loaded.file;
-    }
 
     // Qt's file classes take names as text only.
     for (const QString* output : {&options->outputFolder, &options->csv}) {
         if (!LocalFileName::IsText(*output))
             return Fail(tr("cannot write to %1: the name is not valid UTF-8.").arg(LocalFileName::ForDisplay(*output)));
     }
-    QStringList inputs = {options->reference};
+    QStringList inputs = {options->reference, options->roster};
+    if (!options->variants.isEmpty()) {
+        const QDir variants(options->variants);
+        for (const QString& name : variants.entryList({QStringLiteral("*.txt")}, QDir::Files))
+            inputs << variants.filePath(name);
+    }
     for (const ModelSource& source : sources)
         if (!source.folderProblem)
             inputs << source.path;
@@ -201,7 +214,7 @@ int RenderCommand::Execute(const QStringList& arguments)
     }
     std::unique_ptr<HtmlReport> html;
     if (options->html) {
-        html = std::make_unique<HtmlReport>(options->outputFolder, referenceName);
+        html = std::make_unique<HtmlReport>(options->outputFolder, ReferenceDescription(*options));
         if (!html->Open())
             return Fail(tr("cannot write %1: %2").arg(html->Path(), html->ErrorString()));
     }
@@ -214,45 +227,68 @@ int RenderCommand::Execute(const QStringList& arguments)
     settings.pdf = options->pdf;
     settings.views = options->html;
     settings.scale = options->scale;
-    settings.reference = referenceLines ? &*referenceLines : nullptr;
-    const int threads = std::clamp(options->jobs > 0 ? options->jobs : QThread::idealThreadCount(), 1, total);
+    const int threads =
+        std::clamp(options->jobs > 0 ? options->jobs : QThread::idealThreadCount(), 1, std::max(total, 1));
     std::vector<std::unique_ptr<FileCheck>> checks;
     for (int i = 0; i < threads; ++i)
         checks.push_back(std::make_unique<FileCheck>(settings));
     ParallelChecks parallel(std::move(checks), sources);
 
-    ReportWriter report(out_);
+    // Each student's verdict needs all their files, and the copies all the
+    // students': the rows are written when every file is checked.
+    std::vector<FileResult> results = CheckAll(parallel, sources);
+    std::move(notHandedIn.begin(), notHandedIn.end(), std::back_inserter(results));
+    Verdict::Judge(results);
+    return WriteResults(results, options->csv, csv.get(), html.get());
+}
+
+std::vector<FileResult> RenderCommand::CheckAll(ParallelChecks& parallel, const std::vector<ModelSource>& sources)
+{
+    const int total = int(sources.size());
+    std::vector<FileResult> results;
     Progress progress(err_, errIsTerminal_ && total > kFewFiles);
-    int status = kClean;
     for (int i = 0; i < total; ++i) {
         progress.Show(i + 1, total, LocalFileName::ForDisplay(sources[std::size_t(i)].path));
-        const std::unique_ptr<FileResult> next = parallel.Next();
-        const FileResult& result = *next;
+        results.push_back(std::move(*parallel.Next()));
+    }
+    progress.Clear();
+    return results;
+}
 
-        progress.Clear();
+int RenderCommand::WriteResults(const std::vector<FileResult>& results, const QString& csvName, CsvWriter* csv,
+                                HtmlReport* html)
+{
+    const std::vector<Copies::Group> copies = Copies::Find(results);
+    ReportWriter report(out_);
+    int status = kClean;
+    for (const FileResult& result : results) {
         report.Write(result);
         WatchStandardOutput();
         if (csv && !csv->Write(result)) {
-            CannotWrite(options->csv);
-            csv.reset();
+            CannotWrite(csvName);
+            csv = nullptr;
             status = kProblem;
         }
         if (html && !html->Write(result)) {
             CannotWrite(html->Path());
-            html.reset();
+            html = nullptr;
             status = kProblem;
         }
         if (result.HasProblem())
             status = kProblem;
     }
-    progress.Clear();
+    report.WriteStudents(Verdict::Students(results));
+    report.WriteCopies(copies);
     if (csv && !csv->Finish()) {
-        CannotWrite(options->csv);
+        CannotWrite(csvName);
         status = kProblem;
     }
-    if (html && !html->Finish()) {
-        CannotWrite(html->Path());
-        status = kProblem;
+    if (html) {
+        html->SetCopies(copies);
+        if (!html->Finish()) {
+            CannotWrite(html->Path());
+            status = kProblem;
+        }
     }
     return status;
 }
@@ -269,4 +305,47 @@ int RenderCommand::WriteSheets(const RenderOptions& options)
     if (!QDir().mkpath(options.sheets))
         return Fail(tr("cannot create the output folder %1.").arg(options.sheets));
     return VariantSheets::Write(*variants, options.sheets, out_) ? kClean : kProblem;
+}
+
+bool RenderCommand::ReadCourse(const RenderOptions& options, std::optional<Variants>& references,
+                               std::optional<Roster>& roster, QString& error)
+{
+    if (!options.reference.isEmpty())
+        references = Variants::OneReference(options.reference, error);
+    else if (!options.variants.isEmpty())
+        references = Variants::Folder(options.variants, error);
+    if (!error.isEmpty())
+        return false;
+    if (options.roster.isEmpty())
+        return true;
+    QByteArray bytes;
+    try {
+        bytes = RenderOptions::IsStandardInput(options.roster)
+                    ? EditorFile::ReadDescriptor(STDIN_FILENO, options.roster)
+                    : EditorFile::Read(options.roster);
+    } catch (const FileReadError& failure) {
+        error = ReadFailure::OfFile(LocalFileName::ForDisplay(options.roster), failure);
+        return false;
+    }
+    QString why;
+    roster = Roster::Parse(bytes, why);
+    if (!roster) {
+        error = tr("the roster %1: %2").arg(LocalFileName::ForDisplay(options.roster), why);
+        return false;
+    }
+    if (!options.variants.isEmpty() && !roster->hasVariants) {
+        error = tr("the roster %1 has no column \"вариант\", which --variants needs.")
+                    .arg(LocalFileName::ForDisplay(options.roster));
+        return false;
+    }
+    return true;
+}
+
+QString RenderCommand::ReferenceDescription(const RenderOptions& options)
+{
+    if (!options.reference.isEmpty())
+        return LocalFileName::ForDisplay(options.reference);
+    if (!options.variants.isEmpty())
+        return tr("%1, one per variant").arg(LocalFileName::ForDisplay(options.variants));
+    return {};
 }

@@ -64,16 +64,17 @@ std::optional<RenderOptions> RenderOptions::Parse(const QStringList& arguments, 
     const QCommandLineOption svg(QStringLiteral("svg"));
     const QCommandLineOption pdf(QStringLiteral("pdf"));
     const QCommandLineOption reference(QStringLiteral("reference"), QString(), QStringLiteral("file"));
+    const QCommandLineOption variants(QStringLiteral("variants"), QString(), QStringLiteral("folder"));
+    const QCommandLineOption roster(QStringLiteral("roster"), QString(), QStringLiteral("file"));
     const QCommandLineOption csv(QStringLiteral("csv"), QString(), QStringLiteral("file"));
     const QCommandLineOption html(QStringLiteral("html"));
     const QCommandLineOption jobs({QStringLiteral("j"), QStringLiteral("jobs")}, QString(), QStringLiteral("n"));
     const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("n"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions({view, output, svg, pdf, reference, csv, html, jobs, scale, help, version});
     const QCommandLineOption sheets(QStringLiteral("sheets"), QString(), QStringLiteral("folder"));
-    const QCommandLineOption variants(QStringLiteral("variants"), QString(), QStringLiteral("folder"));
-    parser.addOptions({sheets, variants});
+    parser.addOptions(
+        {view, output, svg, pdf, reference, variants, roster, csv, html, jobs, scale, sheets, help, version});
 
     if (!parser.parse(WithJobsApart(arguments))) {
         error = parser.errorText();
@@ -94,7 +95,7 @@ std::optional<RenderOptions> RenderOptions::Parse(const QStringList& arguments, 
         }
         options.view = *found;
     }
-    for (const auto* once : {&view, &output, &reference, &csv, &jobs, &scale, &sheets, &variants}) {
+    for (const auto* once : {&view, &output, &reference, &variants, &roster, &csv, &jobs, &scale, &sheets}) {
         if (parser.values(*once).size() > 1) {
             error = tr("Option '%1' given more than once.").arg(once->names().constLast());
             return std::nullopt;
@@ -134,10 +135,11 @@ std::optional<RenderOptions> RenderOptions::Parse(const QStringList& arguments, 
     options.svg = parser.isSet(svg);
     options.pdf = parser.isSet(pdf);
     options.reference = parser.value(reference);
+    options.variants = parser.value(variants);
+    options.roster = parser.value(roster);
     options.csv = parser.value(csv);
     options.html = parser.isSet(html);
     options.files = parser.positionalArguments();
-    options.variants = parser.value(variants);
     if (parser.isSet(sheets)) {
         // The sheets are written from the variants alone; nothing is
         // checked or drawn besides.
@@ -150,7 +152,7 @@ std::optional<RenderOptions> RenderOptions::Parse(const QStringList& arguments, 
             error = tr("--sheets writes the variants' sheets only: no model files go with it.");
             return std::nullopt;
         }
-        for (const auto* other : {&view, &output, &svg, &pdf, &reference, &csv, &html, &scale}) {
+        for (const auto* other : {&view, &output, &svg, &pdf, &reference, &roster, &csv, &html, &scale}) {
             if (parser.isSet(*other)) {
                 error = tr("--sheets writes the variants' sheets only: '%1' does not go with it.")
                             .arg(other->names().constLast());
@@ -158,6 +160,16 @@ std::optional<RenderOptions> RenderOptions::Parse(const QStringList& arguments, 
             }
         }
         return options;
+    }
+    // One reference for everybody, or each student's variant's.
+    if (parser.isSet(reference) && parser.isSet(variants)) {
+        error = tr("--reference and --variants exclude each other: give one reference for everybody, or a folder "
+                   "of variants.");
+        return std::nullopt;
+    }
+    if (parser.isSet(variants) && !parser.isSet(roster)) {
+        error = tr("--variants needs --roster, which says each student's variant.");
+        return std::nullopt;
     }
     if (options.files.isEmpty()) {
         error = tr("No model files given.");
@@ -228,13 +240,32 @@ the next get ~2, ~3 and so on after it (cube~2-orto.png).
                            matched lines in red, extra ones in magenta and,
                            under them, missing ones dashed in orange, with a
                            legend.)"),
+        tr(R"(  --variants FOLDER        Compare each student's models with the reference
+                           of their variant: FOLDER holds one model file per
+                           variant (1.txt, 2.txt or any names), and the
+                           roster says each student's variant. Needs
+                           --roster (or --sheets); excludes --reference.)"),
+        tr(R"(  --roster FILE            The class list, a CSV file as spreadsheets save
+                           it (UTF-8 with or without a byte order mark, or
+                           Windows-1251; "," or ";" between fields, found by
+                           itself; quoted as RFC 4180 has it) whose first row
+                           names the columns "папка" (the student's folder,
+                           relative to the searched folder), "студент" (the
+                           name to show) and, with --variants, "вариант" (a
+                           file name in that folder, with or without .txt).
+                           A row whose folder or variant is unknown is said
+                           on standard error and gets a row of its own.)"),
         tr(R"(  --csv FILE               Write a gradebook to FILE: UTF-8 with a byte
                            order mark, comma-separated, quoted as RFC 4180
                            has it, lines ended by CR LF. A header, then one
-                           row per model file: file, folder, lines, problem,
-                           line, column, text (what the problem is about),
-                           matched, missing, extra, warnings. The header is
-                           the same in every language.)"),
+                           row per model file and one per student who handed
+                           in nothing: студент (the student), вариант (the
+                           variant), вердикт (the verdict), совпало из (the
+                           reference's lines matched: "10 of 12"), file,
+                           folder, lines, problem, line, column, text (what
+                           the problem is about), matched, missing, extra,
+                           warnings. The header is the same in every
+                           language.)"),
         tr(R"(  --html                   Write index.html into the output folder: a report
                            that any browser shows, also offline, with the
                            totals and a row per file: its folder and name,
@@ -263,33 +294,41 @@ the next get ~2, ~3 and so on after it (cube~2-orto.png).
                            its isometric view, for the teacher. A variant
                            that does not read cleanly gets neither, and its
                            problem is printed; the exit status is then 1.)"),
-        tr(R"(  --variants FOLDER        The variants' reference models: the files *.txt
-                           in FOLDER, one per variant, named by the variant
-                           (3.txt is variant 3).)"),
         tr(R"(  --version                Show the program's name and version.)"),
         tr(R"(  -h, --help               Show this text.
 )"),
         tr(R"(Output: one line per file on standard output: the file, the number of lines
 read, the counts when comparing, and any problem in words (the program's
-reader message, more than 50 lines, a file that cannot be read and why: no
-such file, a folder, no permission, not a regular file) with the line and
-column in the file where it begins. Then warnings, as
-FILE:LINE:COLUMN: warning: TEXT with the line and column as the program's
-editor counts them, for a text line with other than seven numbers, a
-coordinate outside 0..100, a segment of zero length, the same segment
-twice, more than 50 lines and a file without a single line (an empty
-model, which also counts as a problem). A problem with one file never
+reader message, more than 50 lines, an empty model without a single line,
+a file that cannot be read and why: no such file, a folder, no
+permission, not a regular file) with the line and column in the file
+where it begins. Then warnings, as FILE:LINE:COLUMN: warning: TEXT with
+the line and column as the program's editor counts them, for a text line
+with other than seven numbers, a coordinate outside 0..100, a segment of
+zero length and the same segment twice; every line number counts lines of
+the file from 1. A problem with one file never
 stops the others; an unreadable file gets no picture. With more than 4
 files a progress line goes to standard error when that is a terminal.
 )"),
+        tr(R"(Verdicts: a model passes when it reads without a problem and, when
+compared, has every line of its reference and no other; a student with
+several model files passes when one of them does. After the files' lines
+come a line per student with the verdict and its reasons, and a line per
+group of models that look copied: the same file (a link), the same text
+with white space and the numbers N set aside, or the same mistakes (lines
+not in the reference, or the reader's problem at the same text). Without a
+roster, every folder beside the students' folders that holds no model file
+is a student who handed in nothing.
+)"),
         tr(R"(Exit status: 0 when every file was read cleanly, 1 when any file had a
-problem or a picture, the CSV file, the report or standard output could
-not be written to its end (warnings alone do not count; no part of such a
-file is left, and an earlier file of its name stays as it was), 2 for bad
-usage: an unknown option, no files, an empty file or folder name, a
-reference that does not read cleanly, an output folder or CSV file that
-cannot be written, or an output (the CSV file, index.html) that is one of
-the files read.
+problem (a model that does not match its reference, a student who handed
+in nothing or whose variant is unknown among them) or a picture, the CSV
+file, the report or standard output could not be written to its end
+(warnings alone do not count; no part of such a file is left, and an
+earlier file of its name stays as it was), 2 for bad usage: an unknown
+option, no files, an empty file or folder name, a reference or roster that
+does not read cleanly, an output folder or CSV file that cannot be written,
+or an output (the CSV file, index.html) that is one of the files read.
 )"),
         tr(R"(The teacher's files are safe: each output is written into a temporary
 file beside it (.NAME.XXXXXX) that takes its place only when all of it is

@@ -27,6 +27,10 @@ public:
     bool svg = false;
     bool pdf = false;
     QString reference;
+    // A folder of references, one per variant, and the class list that
+    // says each student's folder and variant.
+    QString variants;
+    QString roster;
     QString csv;
     // index.html in the output folder.
     bool html = false;
@@ -37,8 +41,6 @@ public:
     // --sheets: the sheets of the variants go into this folder; a run of
     // its own.
     QString sheets;
-    // The folder of the variants' reference models.
-    QString variants;
     bool help = false;
     bool version = false;
 

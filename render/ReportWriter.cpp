@@ -13,6 +13,9 @@ ReportWriter::ReportWriter(std::ostream& out) : out_(out)
 
 QString ReportWriter::FileLine(const FileResult& result)
 {
+    if (result.notHandedIn)
+        return (result.folder.isEmpty() ? result.student.name : result.folder + u'/') + QStringLiteral(": ")
+               + result.verdict;
     QString line = result.file + QStringLiteral(": ") + FileResult::Lines(result.report.groupsRead);
     if (result.comparison)
         line += tr("; matched %1, missing %2, extra %3")
@@ -32,5 +35,21 @@ void ReportWriter::Write(const FileResult& result)
         text += tr("%1:%2:%3: warning: %4\n")
                     .arg(result.file, QString::number(warning.where.line), QString::number(warning.where.column),
                          warning.text);
+    out_ << text.toStdString() << std::flush;
+}
+
+void ReportWriter::WriteStudents(const QStringList& verdicts)
+{
+    QString text = tr("Verdicts:") + u'\n';
+    for (const QString& verdict : verdicts)
+        text += QStringLiteral("  ") + verdict + u'\n';
+    out_ << text.toStdString() << std::flush;
+}
+
+void ReportWriter::WriteCopies(const std::vector<Copies::Group>& copies)
+{
+    QString text;
+    for (const Copies::Group& group : copies)
+        text += Copies::Text(group) + u'\n';
     out_ << text.toStdString() << std::flush;
 }

@@ -6,6 +6,8 @@
 #include "ComparisonPicture.h"
 #include "PictureRoutines.h"
 
+#include <QCoreApplication>
+
 void DrawStudentPicture(DrawingSurface& surface, const WireframeModel& model, const SegmentComparison* comparison)
 {
     DrawStudentLines(surface, model, comparison);
@@ -24,5 +26,12 @@ void DrawStudentLines(DrawingSurface& surface, const WireframeModel& model, cons
 
 void DrawStudentLegend(DrawingSurface& surface, const SegmentComparison& comparison)
 {
-    DrawComparisonLegend(surface, comparison, {"matched", "missing", "extra"});
+    // In the report's language, as the rest of what the run writes.
+    const auto word = [](const char* text) {
+        return QCoreApplication::translate("StudentPicture", text).toStdString();
+    };
+    DrawComparisonLegend(surface, comparison,
+                         {word(QT_TRANSLATE_NOOP("StudentPicture", "matched")),
+                          word(QT_TRANSLATE_NOOP("StudentPicture", "missing")),
+                          word(QT_TRANSLATE_NOOP("StudentPicture", "extra"))});
 }

@@ -6,7 +6,8 @@
 # short, bounded time, with inputs up to the editor's capacity: the model
 # file reader, the editor's decoding of a file with its encodings (UTF-16
 # among them), and the checks of a model's text with the quoting of
-# excerpts and their invisible characters. Any crash, sanitizer report, broken invariant,
+# excerpts and their invisible characters, and the reader of the class's
+# roster (CSV files as spreadsheets save them). Any crash, sanitizer report, broken invariant,
 # timeout or excessive memory use fails the script. libFuzzer's logs go to
 # files in build-fuzz; the script prints their summaries, and on failure the
 # end of the log.
@@ -18,7 +19,7 @@ BUILD="$ROOT/build-fuzz"
 SECONDS_TO_FUZZ="${FUZZ_SECONDS:-10}"
 
 CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -DWIREFRAME_FUZZ=ON -DWIREFRAME_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD" -j "$JOBS" --target model_reader_fuzz editor_file_fuzz model_text_checks_fuzz
+cmake --build "$BUILD" -j "$JOBS" --target model_reader_fuzz editor_file_fuzz model_text_checks_fuzz roster_fuzz
 
 # The editor's capacity (kEditorCapacity): the largest file it takes in.
 MAX_LEN=1048576
@@ -29,7 +30,8 @@ trap 'rm -rf "$CORPUS"' EXIT
 READER="$CORPUS/reader"
 EDITOR="$CORPUS/editor"
 CHECKS="$CORPUS/checks"
-mkdir -p "$READER" "$EDITOR" "$CHECKS"
+ROSTER="$CORPUS/roster"
+mkdir -p "$READER" "$EDITOR" "$CHECKS" "$ROSTER"
 DEMO=' 0 40 10  0  0 10  0\r\n 1  0 10  0 20 40  0\r\n 2 20 40  0 40 10  0\r\n 3 40 10  0 20 20 40\r\n 4  0 10  0 20 20 40\r\n 5 20 40  0 20 20 40'
 printf "$DEMO" >"$READER/demo.txt"
 printf '0 1 2 3\n' >"$READER/broken-group.txt"
@@ -55,6 +57,8 @@ printf "$DEMO" >"$CHECKS/demo.txt"
 # Counts, range, points, repeats, and the invisible characters.
 printf '0 1 2 3 4 5\r\n1 1 2 3 4 5 6 7\r\n2 5 5 5 5 5 5\r\n3 200 -1 0 6 5 4\r\n4 4 5 6 1 2 3\r\n' >"$CHECKS/remarks.txt"
 printf '0\xc2\xa010 1\t2 \x1a \xef\xbb\xbf3 \x7f\xc2\x85 \xe2\x80\x8b\r\n' >"$CHECKS/invisible.txt"
+printf '\xef\xbb\xbf\xd0\xbf\xd0\xb0\xd0\xbf\xd0\xba\xd0\xb0;\xd1\x81\xd1\x82\xd1\x83\xd0\xb4\xd0\xb5\xd0\xbd\xd1\x82;\xd0\xb2\xd0\xb0\xd1\x80\xd0\xb8\xd0\xb0\xd0\xbd\xd1\x82\r\nivanov;"I; ""I""\r\nI";1\r\n\r\n;x;2\r\n' >"$ROSTER/semicolons.csv"
+printf '\xef\xe0\xef\xea\xe0,\xf1\xf2\xf3\xe4\xe5\xed\xf2\r\ngroup\\petrov/,P\r\n' >"$ROSTER/windows-1251.csv"
 # A text of the editor's capacity, which random growth of the input would
 # not reach in the time given: lines of all kinds, invisible characters
 # among them, cut at exactly 1 MiB. Each target runs it once before
@@ -93,3 +97,4 @@ run() {
 run model_reader_fuzz "$READER" "the model file reader"
 run editor_file_fuzz "$EDITOR" "the editor's file decoding"
 run model_text_checks_fuzz "$CHECKS" "the checks of a model's text and the quoting of excerpts"
+run roster_fuzz "$ROSTER" "the roster reader"

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>Copies</name>
+    <message>
+        <source>the same file</source>
+        <translation>один и тот же файл</translation>
+    </message>
+    <message numerus="yes">
+        <source>all %n lines and the error in line %1 match</source>
+        <translation>
+            <numerusform>совпадают %n линия и ошибка в строке %1</numerusform>
+            <numerusform>совпадают все %n линии и ошибка в строке %1</numerusform>
+            <numerusform>совпадают все %n линий и ошибка в строке %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>all %n lines match</source>
+        <translation>
+            <numerusform>совпадает %n линия</numerusform>
+            <numerusform>совпадают все %n линии</numerusform>
+            <numerusform>совпадают все %n линий</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the same %n wrong lines</source>
+        <translation>
+            <numerusform>совпадает %n неверная линия</numerusform>
+            <numerusform>совпадают %n неверные линии</numerusform>
+            <numerusform>совпадают %n неверных линий</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the same error in line %1</source>
+        <translation>совпадает ошибка в строке %1</translation>
+    </message>
+    <message>
+        <source>same models: %1 (%2)</source>
+        <translation>одинаковые модели: %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the same %n wrong line</source>
+        <translation>
+            <numerusform>совпадает %n неверная линия</numerusform>
+            <numerusform>совпадают %n неверные линии</numerusform>
+            <numerusform>совпадают %n неверных линий</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ErrorTexts</name>
     <message>
         <source>Text exceeds memo capacity</source>
@@ -134,6 +181,38 @@
         <source>Warnings</source>
         <translation>Предупреждения</translation>
     </message>
+    <message>
+        <source>passed</source>
+        <translation>зачтено</translation>
+    </message>
+    <message>
+        <source>not handed in</source>
+        <translation>не сдано</translation>
+    </message>
+    <message>
+        <source>Not handed in</source>
+        <translation>Не сдано</translation>
+    </message>
+    <message>
+        <source>Models that look copied</source>
+        <translation>Одинаковые модели</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Студент</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>Вариант</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Вердикт</translation>
+    </message>
+    <message>
+        <source>Matched of</source>
+        <translation>Совпало из</translation>
+    </message>
 </context>
 <context>
     <name>InvisibleCharacters</name>
@@ -169,14 +248,6 @@
         <translation>пустая модель</translation>
     </message>
     <message>
-        <source>zero-length segment (model line %1)</source>
-        <translation>отрезок нулевой длины (линия модели %1)</translation>
-    </message>
-    <message>
-        <source>the same segment as at %1 (model lines %2 and %3)</source>
-        <translation>тот же отрезок, что и в %1 (линии модели %2 и %3)</translation>
-    </message>
-    <message>
         <source>more than 50 lines; the rest of the file is not read</source>
         <translation>больше 50 линий; остаток файла не прочитан</translation>
     </message>
@@ -197,8 +268,23 @@
         </translation>
     </message>
     <message>
-        <source>coordinate %1 outside 0..100 (model line %2)</source>
-        <translation>координата %1 вне 0..100 (линия модели %2)</translation>
+        <source>coordinate %1 outside 0..100</source>
+        <translation>координата %1 вне 0..100</translation>
+    </message>
+    <message>
+        <source>zero-length segment</source>
+        <translation>отрезок нулевой длины</translation>
+    </message>
+    <message>
+        <source>the same segment as in line %1, column %2</source>
+        <translation>тот же отрезок, что и в строке %1, позиция %2</translation>
+    </message>
+</context>
+<context>
+    <name>PdfExport</name>
+    <message>
+        <source>variant %1</source>
+        <translation>вариант %1</translation>
     </message>
 </context>
 <context>
@@ -264,6 +350,10 @@
         <translation>не удалось записать %1 (%2)</translation>
     </message>
     <message>
+        <source>no write permission</source>
+        <translation>нет прав на запись</translation>
+    </message>
+    <message>
         <source>not open for writing</source>
         <translation>не открыт для записи</translation>
     </message>
@@ -289,10 +379,6 @@ Try &apos;wireframe-render --help&apos;.
         <translation>стандартный ввод (-) можно прочитать только один раз.</translation>
     </message>
     <message>
-        <source>the reference %1 does not read cleanly: %2</source>
-        <translation>эталон %1 читается с ошибкой: %2</translation>
-    </message>
-    <message>
         <source>cannot write to %1: the name is not valid UTF-8.</source>
         <translation>не удалось записать в %1: имя не в кодировке UTF-8.</translation>
     </message>
@@ -313,6 +399,18 @@ Try &apos;wireframe-render --help&apos;.
     <message>
         <source>standard output</source>
         <translation>стандартный вывод</translation>
+    </message>
+    <message>
+        <source>the roster %1: %2</source>
+        <translation>список группы %1: %2</translation>
+    </message>
+    <message>
+        <source>the roster %1 has no column &quot;вариант&quot;, which --variants needs.</source>
+        <translation>в списке группы %1 нет столбца &quot;вариант&quot;, нужного для --variants.</translation>
+    </message>
+    <message>
+        <source>%1, one per variant</source>
+        <translation>%1 (свой для каждого варианта)</translation>
     </message>
     <message>
         <source>%1 would be written over the input %2.</source>
@@ -415,25 +513,6 @@ stdin-ВИД.png), а ./- — это файл с именем «-». Имя не
                            легендой.</translation>
     </message>
     <message>
-        <source>  --csv FILE               Write a gradebook to FILE: UTF-8 with a byte
-                           order mark, comma-separated, quoted as RFC 4180
-                           has it, lines ended by CR LF. A header, then one
-                           row per model file: file, folder, lines, problem,
-                           line, column, text (what the problem is about),
-                           matched, missing, extra, warnings. The header is
-                           the same in every language.</source>
-        <translation>  --csv ФАЙЛ               Записать ведомость в ФАЙЛ: UTF-8 с меткой
-                           порядка байтов, значения через запятую, в
-                           кавычках по RFC 4180, строки кончаются CR LF.
-                           Заголовок, затем строка на каждый файл модели:
-                           file (файл), folder (папка), lines (линий),
-                           problem (ошибка), line (строка), column
-                           (позиция), text (текст, о котором ошибка),
-                           matched (совпало), missing (недостаёт), extra
-                           (лишних), warnings (предупреждения). Заголовок
-                           на всех языках один и тот же.</translation>
-    </message>
-    <message>
         <source>  --html                   Write index.html into the output folder: a report
                            that any browser shows, also offline, with the
                            totals and a row per file: its folder and name,
@@ -481,31 +560,111 @@ stdin-ВИД.png), а ./- — это файл с именем «-». Имя не
                            «all» по странице на каждый вид).</translation>
     </message>
     <message>
+        <source>--reference and --variants exclude each other: give one reference for everybody, or a folder of variants.</source>
+        <translation>--reference и --variants исключают друг друга: укажите один эталон для всех или папку вариантов.</translation>
+    </message>
+    <message>
+        <source>--variants needs --roster, which says each student&apos;s variant.</source>
+        <translation>--variants нужен --roster, где указан вариант каждого студента.</translation>
+    </message>
+    <message>
+        <source>  --roster FILE            The class list, a CSV file as spreadsheets save
+                           it (UTF-8 with or without a byte order mark, or
+                           Windows-1251; &quot;,&quot; or &quot;;&quot; between fields, found by
+                           itself; quoted as RFC 4180 has it) whose first row
+                           names the columns &quot;папка&quot; (the student&apos;s folder,
+                           relative to the searched folder), &quot;студент&quot; (the
+                           name to show) and, with --variants, &quot;вариант&quot; (a
+                           file name in that folder, with or without .txt).
+                           A row whose folder or variant is unknown is said
+                           on standard error and gets a row of its own.</source>
+        <translation>  --roster ФАЙЛ            Список группы, файл CSV, как его сохраняют
+                           электронные таблицы (UTF-8 с меткой порядка
+                           байтов или без неё или Windows-1251; между
+                           значениями &quot;,&quot; или &quot;;&quot;, это определяется само;
+                           кавычки по RFC 4180), в первой строке которого
+                           названы столбцы &quot;папка&quot; (папка студента
+                           относительно просматриваемой папки), &quot;студент&quot;
+                           (имя для отчёта) и, с --variants, &quot;вариант&quot; (имя
+                           файла в той папке, с .txt или без). О строке с
+                           неизвестной папкой или вариантом говорится в
+                           стандартном потоке ошибок, и она получает
+                           отдельную строку отчёта.</translation>
+    </message>
+    <message>
+        <source>  --csv FILE               Write a gradebook to FILE: UTF-8 with a byte
+                           order mark, comma-separated, quoted as RFC 4180
+                           has it, lines ended by CR LF. A header, then one
+                           row per model file and one per student who handed
+                           in nothing: студент (the student), вариант (the
+                           variant), вердикт (the verdict), совпало из (the
+                           reference&apos;s lines matched: &quot;10 of 12&quot;), file,
+                           folder, lines, problem, line, column, text (what
+                           the problem is about), matched, missing, extra,
+                           warnings. The header is the same in every
+                           language.</source>
+        <translation>  --csv ФАЙЛ               Записать ведомость в ФАЙЛ: UTF-8 с меткой
+                           порядка байтов, значения через запятую, в
+                           кавычках по RFC 4180, строки кончаются CR LF.
+                           Заголовок, затем строка на каждый файл модели и
+                           на каждого студента, который ничего не сдал:
+                           студент, вариант, вердикт, совпало из (линий
+                           эталона совпало: &quot;10 из 12&quot;), file (файл),
+                           folder (папка), lines (линий), problem (ошибка),
+                           line (строка), column (позиция), text (текст, о
+                           котором ошибка), matched (совпало), missing
+                           (недостаёт), extra (лишних), warnings
+                           (предупреждения). Заголовок на всех языках один
+                           и тот же.</translation>
+    </message>
+    <message>
+        <source>Verdicts: a model passes when it reads without a problem and, when
+compared, has every line of its reference and no other; a student with
+several model files passes when one of them does. After the files&apos; lines
+come a line per student with the verdict and its reasons, and a line per
+group of models that look copied: the same file (a link), the same text
+with white space and the numbers N set aside, or the same mistakes (lines
+not in the reference, or the reader&apos;s problem at the same text). Without a
+roster, every folder beside the students&apos; folders that holds no model file
+is a student who handed in nothing.
+</source>
+        <translation>Итоги: модель зачтена, если читается без ошибки и, при сравнении, в ней
+есть все линии эталона и нет других; студент с несколькими файлами
+моделей получает зачёт, если зачтён один из них. После строк файлов идут
+строка на каждого студента с вердиктом и его причинами и строка на каждую
+группу моделей, похожих на списанные: один и тот же файл (ссылка), один и
+тот же текст без учёта пробелов и номеров N или одни и те же ошибки
+(линии, которых нет в эталоне, или ошибка чтения на том же тексте). Без
+списка группы каждая папка рядом с папками студентов, в которой нет файла
+модели, — студент, который ничего не сдал.
+</translation>
+    </message>
+    <message>
         <source>Output: one line per file on standard output: the file, the number of lines
 read, the counts when comparing, and any problem in words (the program&apos;s
-reader message, more than 50 lines, a file that cannot be read and why: no
-such file, a folder, no permission, not a regular file) with the line and
-column in the file where it begins. Then warnings, as
-FILE:LINE:COLUMN: warning: TEXT with the line and column as the program&apos;s
-editor counts them, for a text line with other than seven numbers, a
-coordinate outside 0..100, a segment of zero length, the same segment
-twice, more than 50 lines and a file without a single line (an empty
-model, which also counts as a problem). A problem with one file never
+reader message, more than 50 lines, an empty model without a single line,
+a file that cannot be read and why: no such file, a folder, no
+permission, not a regular file) with the line and column in the file
+where it begins. Then warnings, as FILE:LINE:COLUMN: warning: TEXT with
+the line and column as the program&apos;s editor counts them, for a text line
+with other than seven numbers, a coordinate outside 0..100, a segment of
+zero length and the same segment twice; every line number counts lines of
+the file from 1. A problem with one file never
 stops the others; an unreadable file gets no picture. With more than 4
 files a progress line goes to standard error when that is a terminal.
 </source>
         <translation>Вывод: по строке на каждый файл в стандартный вывод: файл, число
 прочитанных линий, числа отрезков при сравнении и ошибка словами (сообщение
-программы, больше 50 линий, файл, который не удалось прочитать, и почему:
-нет такого файла, это папка, нет прав, это не обычный файл) со строкой и
-позицией в файле, где она начинается. Затем предупреждения в виде
-ФАЙЛ:СТРОКА:ПОЗИЦИЯ: предупреждение: ТЕКСТ со строкой и позицией, как их
-считает редактор программы: о строке текста не из семи чисел, о координате
-вне 0..100, об отрезке нулевой длины, об одном и том же отрезке дважды,
-о больше чем 50 линиях и о файле без единой линии (пустая модель, это ещё
-и ошибка). Ошибка в одном файле не останавливает остальные; у нечитаемого
-файла нет рисунка. Если файлов больше 4, а стандартный поток ошибок —
-терминал, в нём показывается ход работы.
+программы, больше 50 линий, пустая модель без единой линии, файл, который
+не удалось прочитать, и почему: нет такого файла, это папка, нет прав, это
+не обычный файл) со строкой и позицией в файле, где она начинается. Затем
+предупреждения в виде ФАЙЛ:СТРОКА:ПОЗИЦИЯ: предупреждение: ТЕКСТ со
+строкой и позицией, как их считает редактор программы: о строке текста не
+из семи чисел, о координате вне 0..100, об отрезке нулевой длины и об одном
+и том же отрезке дважды; все номера строк считают строки файла с 1. Ошибка
+в одном файле не останавливает остальные; у нечитаемого файла нет рисунка.
+Если файлов больше 4, а стандартный поток ошибок — терминал, в нём
+показывается ход работы.
 </translation>
     </message>
     <message>
@@ -586,26 +745,6 @@ read once.
                            пикселями.</translation>
     </message>
     <message>
-        <source>Exit status: 0 when every file was read cleanly, 1 when any file had a
-problem or a picture, the CSV file, the report or standard output could
-not be written to its end (warnings alone do not count; no part of such a
-file is left, and an earlier file of its name stays as it was), 2 for bad
-usage: an unknown option, no files, an empty file or folder name, a
-reference that does not read cleanly, an output folder or CSV file that
-cannot be written, or an output (the CSV file, index.html) that is one of
-the files read.
-</source>
-        <translation>Код завершения: 0, если все файлы прочитаны без ошибок, 1, если в
-каком-нибудь файле ошибка или рисунок, файл CSV, отчёт или стандартный
-вывод не удалось записать до конца (одни предупреждения не в счёт; от
-такого файла ничего не остаётся, а прежний файл с тем же именем остаётся
-как был), 2 при ошибке запуска: неизвестный параметр, нет файлов, пустое
-имя файла или папки, эталон читается с ошибкой, папку для рисунков или
-файл CSV нельзя записать или вывод (файл CSV, index.html) совпадает с
-одним из читаемых файлов.
-</translation>
-    </message>
-    <message>
         <source>The teacher&apos;s files are safe: each output is written into a temporary
 file beside it (.NAME.XXXXXX) that takes its place only when all of it is
 written; a symbolic link where an output or a folder of pictures goes is
@@ -659,12 +798,38 @@ a/group1 и b/group2 даёт ВЫВОД/group1/ivanov/cube-orto.png и
 </translation>
     </message>
     <message>
-        <source>  --variants FOLDER        The variants&apos; reference models: the files *.txt
-                           in FOLDER, one per variant, named by the variant
-                           (3.txt is variant 3).</source>
-        <translation>  --variants ПАПКА         Эталонные модели вариантов: файлы *.txt в ПАПКЕ,
-                           по одному на вариант, названные по варианту
-                           (3.txt — вариант 3).</translation>
+        <source>  --variants FOLDER        Compare each student&apos;s models with the reference
+                           of their variant: FOLDER holds one model file per
+                           variant (1.txt, 2.txt or any names), and the
+                           roster says each student&apos;s variant. Needs
+                           --roster (or --sheets); excludes --reference.</source>
+        <translation>  --variants ПАПКА         Сравнивать модели каждого студента с эталоном
+                           его варианта: в ПАПКЕ по файлу модели на вариант
+                           (1.txt, 2.txt или любые имена), а вариант каждого
+                           студента указан в списке группы. Нужен --roster
+                           (или --sheets); вместе с --reference не задаётся.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every file was read cleanly, 1 when any file had a
+problem (a model that does not match its reference, a student who handed
+in nothing or whose variant is unknown among them) or a picture, the CSV
+file, the report or standard output could not be written to its end
+(warnings alone do not count; no part of such a file is left, and an
+earlier file of its name stays as it was), 2 for bad usage: an unknown
+option, no files, an empty file or folder name, a reference or roster that
+does not read cleanly, an output folder or CSV file that cannot be written,
+or an output (the CSV file, index.html) that is one of the files read.
+</source>
+        <translation>Код завершения: 0, если все файлы прочитаны без ошибок, 1, если в
+каком-нибудь файле ошибка (среди них модель, не совпадающая с эталоном,
+студент, который ничего не сдал или чей вариант неизвестен) или рисунок,
+файл CSV, отчёт или стандартный вывод не удалось записать до конца (одни
+предупреждения не в счёт; от такого файла ничего не остаётся, а прежний
+файл с тем же именем остаётся как был), 2 при ошибке запуска: неизвестный
+параметр, нет файлов, пустое имя файла или папки, эталон или список группы
+читается с ошибкой, папку для рисунков или файл CSV нельзя записать или
+вывод (файл CSV, index.html) совпадает с одним из читаемых файлов.
+</translation>
     </message>
 </context>
 <context>
@@ -682,6 +847,83 @@ a/group1 и b/group2 даёт ВЫВОД/group1/ivanov/cube-orto.png и
 </source>
         <translation>%1:%2:%3: предупреждение: %4
 </translation>
+    </message>
+    <message>
+        <source>Verdicts:</source>
+        <translation>Итоги:</translation>
+    </message>
+</context>
+<context>
+    <name>Roster</name>
+    <message>
+        <source>the roster is empty.</source>
+        <translation>список группы пуст.</translation>
+    </message>
+    <message>
+        <source>the roster&apos;s first row names no columns &quot;папка&quot; and &quot;студент&quot;.</source>
+        <translation>в первой строке списка группы нет столбцов &quot;папка&quot; и &quot;студент&quot;.</translation>
+    </message>
+    <message>
+        <source>no folder given</source>
+        <translation>папка не указана</translation>
+    </message>
+</context>
+<context>
+    <name>StudentPicture</name>
+    <message>
+        <source>matched</source>
+        <translation>совпало</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>недостаёт</translation>
+    </message>
+    <message>
+        <source>extra</source>
+        <translation>лишних</translation>
+    </message>
+</context>
+<context>
+    <name>Submissions</name>
+    <message>
+        <source>empty folder</source>
+        <translation>пустая папка</translation>
+    </message>
+    <message>
+        <source>only %1</source>
+        <translation>только %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>only %1 and %n more</source>
+        <translation>
+            <numerusform>только %1 и ещё %n</numerusform>
+            <numerusform>только %1 и ещё %n</numerusform>
+            <numerusform>только %1 и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no variant given</source>
+        <translation>вариант не указан</translation>
+    </message>
+    <message>
+        <source>unknown variant %1</source>
+        <translation>неизвестный вариант %1</translation>
+    </message>
+    <message>
+        <source>roster row %1 (%2): %3.</source>
+        <translation>список группы, строка %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>no folder %1</source>
+        <translation>нет папки %1</translation>
+    </message>
+    <message>
+        <source>not on the roster</source>
+        <translation>нет в списке группы</translation>
+    </message>
+    <message>
+        <source>%1 is more than one folder: %2</source>
+        <translation>%1 — это несколько папок: %2</translation>
     </message>
 </context>
 <context>
@@ -735,6 +977,92 @@ a/group1 и b/group2 даёт ВЫВОД/group1/ivanov/cube-orto.png и
     <message>
         <source>%1: no variant to answer</source>
         <translation>%1: нет ни одного варианта для ответов</translation>
+    </message>
+</context>
+<context>
+    <name>Variants</name>
+    <message>
+        <source>the reference %1 does not read cleanly: %2</source>
+        <translation>эталон %1 читается с ошибкой: %2</translation>
+    </message>
+    <message>
+        <source>the variants&apos; folder %1 does not exist.</source>
+        <translation>папки вариантов %1 нет.</translation>
+    </message>
+    <message>
+        <source>the variants&apos; folder %1 holds no model files (*.txt).</source>
+        <translation>в папке вариантов %1 нет файлов моделей (*.txt).</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>файл не читается</translation>
+    </message>
+    <message>
+        <source>error in line %1</source>
+        <translation>ошибка в строке %1</translation>
+    </message>
+    <message>
+        <source>more than 50 lines</source>
+        <translation>больше 50 линий</translation>
+    </message>
+    <message>
+        <source>empty model</source>
+        <translation>пустая модель</translation>
+    </message>
+    <message numerus="yes">
+        <source>missing %n line</source>
+        <translation>
+            <numerusform>не хватает %n линии</numerusform>
+            <numerusform>не хватает %n линий</numerusform>
+            <numerusform>не хватает %n линий</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>missing %n lines</source>
+        <translation>
+            <numerusform>не хватает %n линии</numerusform>
+            <numerusform>не хватает %n линий</numerusform>
+            <numerusform>не хватает %n линий</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n extra</source>
+        <translation>
+            <numerusform>%n лишняя</numerusform>
+            <numerusform>%n лишние</numerusform>
+            <numerusform>%n лишних</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not handed in (%1)</source>
+        <translation>не сдано (%1)</translation>
+    </message>
+    <message>
+        <source>not judged: %1</source>
+        <translation>не оценено: %1</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>зачтено</translation>
+    </message>
+    <message>
+        <source>not passed: %1</source>
+        <translation>не зачтено: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>%1, variant %2</source>
+        <translation>%1, вариант %2</translation>
+    </message>
+    <message>
+        <source>passed with %1</source>
+        <translation>зачтено по %1</translation>
     </message>
 </context>
 </TS>

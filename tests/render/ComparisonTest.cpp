@@ -53,21 +53,25 @@ TEST_F(ComparisonTest, CountsAndMarksMatchedMissingAndExtraSegments)
 
     EXPECT_EQ(run.status, 1);
     const QString badNumbers = u"Проблема с вводом строк из 7 чисел типа Integer из исходного файла."_s;
-    EXPECT_EQ(QString::fromStdString(run.out),
+    EXPECT_EQ(QString::fromStdString(run.FileLines()),
               student + u": 5 lines; matched 3, missing 1, extra 1\n"_s + student
-                  + u":5:2: warning: the same segment as at 2:2 (model lines 1 and 4)\n"_s + broken
+                  + u":5:2: warning: the same segment as in line 2, column 2\n"_s + broken
                   + u": 0 lines; matched 0, missing 4, extra 0; problem: "_s + badNumbers + u" (line 1, column 1)\n"_s
                   + broken + u":1:1: warning: 3 numbers instead of 7\n"_s + missing
                   + u": 0 lines; problem: Cannot open file "_s + missing + u" (no such file).\n"_s);
     const QString folder = QFileInfo(student).path();
     const QByteArray gradebook = ReadBytes(csv);
     EXPECT_TRUE(gradebook.startsWith("\xEF\xBB\xBF")) << "a byte order mark";
+    // Each file named is a student of its own, without a variant.
     EXPECT_EQ(QString::fromUtf8(gradebook.sliced(3)),
-              u"file,folder,lines,problem,line,column,text,matched,missing,extra,warnings\r\n"_s + u'"' + student
-                  + u"\","_s + folder + u",5,,,,,3,1,1,5:2: the same segment as at 2:2 (model lines 1 and 4)\r\n"_s
-                  + broken + u',' + folder + u",0,"_s + badNumbers
-                  + u",1,1,0 1 2,0,4,0,1:1: 3 numbers instead of 7\r\n"_s + missing + u',' + folder
-                  + u",0,Cannot open file "_s + missing + u" (no such file).,,,,,,,\r\n"_s);
+              u"студент,вариант,вердикт,совпало из,file,folder,lines,problem,line,column,text,matched,missing,extra,"
+              u"warnings\r\n"_s
+                  + u'"' + student + u"\",,\"not passed: missing 1 line, 1 extra\",3 of 4,\""_s + student + u"\","_s
+                  + folder + u",5,,,,,3,1,1,\"5:2: the same segment as in line 2, column 2\"\r\n"_s + broken
+                  + u",,not passed: error in line 1; missing 4 lines,0 of 4,"_s + broken + u',' + folder + u",0,"_s
+                  + badNumbers + u",1,1,0 1 2,0,4,0,1:1: 3 numbers instead of 7\r\n"_s + missing
+                  + u",,not passed: the file cannot be read,,"_s + missing + u',' + folder + u",0,Cannot open file "_s
+                  + missing + u" (no such file).,,,,,,,\r\n"_s);
 
     const QImage picture(Path(u"out/anna, group 2-orto.png"_s));
     ASSERT_FALSE(picture.isNull());
@@ -93,7 +97,8 @@ TEST_F(ComparisonTest, ThePdfHasTheLegendWithTheCounts)
 
     const RenderRun run = RenderRun::Of({u"--reference"_s, reference, u"--pdf"_s, u"-o"_s, Path(u"out"_s), student});
 
-    EXPECT_EQ(run.status, 0) << run.err;
+    // A line missing and one extra: a problem.
+    EXPECT_EQ(run.status, 1) << run.err;
     const QStringList text = PdfTools::Text(Path(u"out/anna-orto.pdf"_s)).trimmed().split(u'\n', Qt::SkipEmptyParts);
     EXPECT_EQ(text.mid(0, 4), QStringList({u"Orto"_s, u"matched 3"_s, u"missing 1"_s, u"extra 1"_s}))
         << text.join(u'|').toStdString();

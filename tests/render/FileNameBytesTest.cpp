@@ -50,8 +50,9 @@ TEST_F(FileNameBytesTest, AFileWhoseNameIsNotUtf8IsReadAndItsPictureNamedReadabl
 
     const RenderRun run = RenderRun::Of({u"--reference"_s, reference, u"-o"_s, Path(u"out"_s), model});
 
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(QString::fromStdString(run.out),
+    // The extra line is a problem.
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(QString::fromStdString(run.FileLines()),
               Path(u"Петров я.txt"_s) + u": 2 lines; matched 1, missing 0, extra 1\n"_s);
     EXPECT_EQ(QDir(Path(u"out"_s)).entryList(QDir::Files), QStringList{u"Петров я-orto.png"_s});
     EXPECT_FALSE(QImage(Path(u"out/Петров я-orto.png"_s)).isNull());

@@ -55,7 +55,7 @@ TEST_F(FolderLayoutTest, AFolderIsSearchedInOrderAndItsPicturesKeepTheFolders)
     for (const QString& file : {u"ivanov/cube.txt"_s, u"ivanov/old/cube.txt"_s, u"ivanov/pyramid.txt"_s,
                                 u"petrov/cube.txt"_s, u"sidorova/CUBE.TXT"_s, u"task.txt"_s})
         expected += group + u'/' + file + u": 2 lines\n"_s;
-    EXPECT_EQ(QString::fromStdString(run.out), expected);
+    EXPECT_EQ(QString::fromStdString(run.FileLines()), expected);
     EXPECT_EQ(Pictures(),
               (QStringList{u"ivanov/cube-orto.png"_s, u"ivanov/old/cube-orto.png"_s, u"ivanov/pyramid-orto.png"_s,
                            u"petrov/cube-orto.png"_s, u"sidorova/CUBE-orto.png"_s, u"task-orto.png"_s}));

@@ -119,27 +119,34 @@ TEST_F(HtmlReportTest, TotalsFirstThenARowPerFileWithItsViewsProblemCountsAndWar
     const Report report = Report::Read(Path(u"out/index.html"_s));
 
     ASSERT_EQ(report.error, QString());
+    // Only ivanov matches the reference: a model with a line missing or
+    // extra is a problem, and an empty model is no warning besides.
     EXPECT_EQ(report.totals, (QMap<QString, int>{{u"total-files"_s, 4},
-                                                 {u"total-clean"_s, 2},
-                                                 {u"total-problems"_s, 2},
+                                                 {u"total-clean"_s, 1},
+                                                 {u"total-problems"_s, 3},
                                                  {u"total-matched"_s, 6},
                                                  {u"total-missing"_s, 6},
                                                  {u"total-extra"_s, 1},
-                                                 {u"total-warnings"_s, 2}}));
+                                                 {u"total-warnings"_s, 1},
+                                                 {u"total-passed"_s, 1},
+                                                 {u"total-not-handed-in"_s, 0}}));
     ASSERT_EQ(report.rows.size(), 4);
     const QString badNumbers = u"Проблема с вводом строк из 7 чисел типа Integer из исходного файла."_s;
-    EXPECT_EQ(Texts(report.rows[0]),
-              (QStringList{u"ivanov"_s, u"cube.txt"_s, u""_s, u"3"_s, u""_s, u"3"_s, u"0"_s, u"0"_s, u""_s}));
+    EXPECT_EQ(Texts(report.rows[0]), (QStringList{u"ivanov"_s, u""_s, u"passed"_s, u"3 of 3"_s, u"ivanov"_s,
+                                                  u"cube.txt"_s, u""_s, u"3"_s, u""_s, u"3"_s, u"0"_s, u"0"_s, u""_s}));
     EXPECT_EQ(Texts(report.rows[1]),
-              (QStringList{u"o'neil & <co>"_s, u"\"quoted\".txt"_s, u""_s, u"4"_s, u""_s, u"2"_s, u"1"_s, u"1"_s,
-                           u"4:2 the same segment as at 1:2 (model lines 0 and 3)"_s}));
+              (QStringList{u"o'neil & <co>"_s, u""_s, u"not passed: missing 1 line, 1 extra"_s, u"2 of 3"_s,
+                           u"o'neil & <co>"_s, u"\"quoted\".txt"_s, u""_s, u"4"_s, u""_s, u"2"_s, u"1"_s, u"1"_s,
+                           u"4:2 the same segment as in line 1, column 2"_s}));
     EXPECT_EQ(Texts(report.rows[2]),
-              (QStringList{u"petrov"_s, u"cube.txt"_s, u""_s, u"1"_s, badNumbers + u" | line 2, column 10: 1.5"_s,
+              (QStringList{u"petrov"_s, u""_s, u"not passed: error in line 2; missing 2 lines"_s, u"1 of 3"_s,
+                           u"petrov"_s, u"cube.txt"_s, u""_s, u"1"_s, badNumbers + u" | line 2, column 10: 1.5"_s,
                            u"1"_s, u"2"_s, u"0"_s, u""_s}));
-    EXPECT_EQ(Texts(report.rows[3]), (QStringList{u"zhukov"_s, u"empty.txt"_s, u""_s, u"0"_s, u"empty model"_s, u"0"_s,
-                                                  u"3"_s, u"0"_s, u"1:1 empty model"_s}));
+    EXPECT_EQ(Texts(report.rows[3]),
+              (QStringList{u"zhukov"_s, u""_s, u"not passed: empty model; missing 3 lines"_s, u"0 of 3"_s, u"zhukov"_s,
+                           u"empty.txt"_s, u""_s, u"0"_s, u"empty model"_s, u"0"_s, u"3"_s, u"0"_s, u""_s}));
     EXPECT_EQ((QStringList{report.rows[0].kind, report.rows[1].kind, report.rows[2].kind, report.rows[3].kind}),
-              (QStringList{u"clean"_s, u"clean"_s, u"problem"_s, u"problem"_s}));
+              (QStringList{u"clean"_s, u"problem"_s, u"problem"_s, u"problem"_s}));
     EXPECT_EQ(report.rows[1].links, (QStringList{u"o%27neil%20%26%20%3Cco%3E/%22quoted%22-orto.png"_s,
                                                  u"o%27neil%20%26%20%3Cco%3E/%22quoted%22-iso.png"_s,
                                                  u"o%27neil%20%26%20%3Cco%3E/%22quoted%22-dim.png"_s}));
@@ -166,7 +173,8 @@ TEST_F(HtmlReportTest, InvisibleCharactersInTheQuotedTextAreNamed)
     const Report report = Report::Read(Path(u"out/index.html"_s));
     ASSERT_EQ(report.rows.size(), 1);
     const QString badNumbers = u"Проблема с вводом строк из 7 чисел типа Integer из исходного файла."_s;
-    EXPECT_EQ(Texts(report.rows[0]), (QStringList{QFileInfo(file).path(), u"student.txt"_s, u""_s, u"1"_s,
+    EXPECT_EQ(Texts(report.rows[0]), (QStringList{file, u""_s, u"not passed: error in line 2"_s, u"—"_s,
+                                                  QFileInfo(file).path(), u"student.txt"_s, u""_s, u"1"_s,
                                                   badNumbers + u" | line 2, column 4: 0⍽10 (no-break space)"_s, u"—"_s,
                                                   u"—"_s, u"—"_s, u"2:2 6 numbers instead of 7 (no-break space)"_s}));
     EXPECT_TRUE(QString::fromUtf8(ReadBytes(Path(u"grades.csv"_s)))

@@ -48,9 +48,12 @@ TEST_P(LanguageTest, MessagesReportAndHelpFollowTheLocale)
         EXPECT_EQ(report, good + u": 2 линии\n"_s + bad + u": 1 линия; ошибка: "_s + badNumbers
                               + u" (строка 2, позиция 10)\n"_s + bad + u":2:2: предупреждение: 4 числа вместо 7\n"_s
                               + missing + u": 0 линий; ошибка: Не удалось открыть файл "_s + missing
-                              + u" (нет такого файла).\n"_s);
+                              + u" (нет такого файла).\n"_s + u"Итоги:\n  "_s + good + u": зачтено\n  "_s + bad
+                              + u": не зачтено: ошибка в строке 2\n  "_s + missing
+                              + u": не зачтено: файл не читается\n"_s);
         EXPECT_TRUE(html.contains(u"<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"ru\">"_s));
         EXPECT_TRUE(html.contains(u"<span>с ошибками</span>"_s)) << "the totals";
+        EXPECT_TRUE(html.contains(u">Вердикт</button>"_s)) << "the verdict's column";
         EXPECT_TRUE(QString::fromUtf8(help.out).startsWith(u"Запуск: wireframe-render [параметры] ФАЙЛ|ПАПКА...\n"_s));
         EXPECT_TRUE(QString::fromUtf8(usage.err).contains(
             u"wireframe-render: Неизвестный вид «top»: укажите orto, iso, dim или all.\n"
@@ -59,10 +62,13 @@ TEST_P(LanguageTest, MessagesReportAndHelpFollowTheLocale)
     } else {
         EXPECT_EQ(report, good + u": 2 lines\n"_s + bad + u": 1 line; problem: "_s + badNumbers
                               + u" (line 2, column 10)\n"_s + bad + u":2:2: warning: 4 numbers instead of 7\n"_s
-                              + missing + u": 0 lines; problem: Cannot open file "_s + missing
-                              + u" (no such file).\n"_s);
+                              + missing + u": 0 lines; problem: Cannot open file "_s + missing + u" (no such file).\n"_s
+                              + u"Verdicts:\n  "_s + good + u": passed\n  "_s + bad
+                              + u": not passed: error in line 2\n  "_s + missing
+                              + u": not passed: the file cannot be read\n"_s);
         EXPECT_TRUE(html.contains(u"lang=\"en\""_s));
         EXPECT_TRUE(html.contains(u"<span>with problems</span>"_s)) << "the totals";
+        EXPECT_TRUE(html.contains(u">Verdict</button>"_s)) << "the verdict's column";
         EXPECT_TRUE(QString::fromUtf8(help.out).startsWith(u"Usage: wireframe-render [options] FILE|FOLDER...\n"_s));
         EXPECT_TRUE(
             QString::fromUtf8(usage.err).contains(u"wireframe-render: Unknown view 'top': use orto, iso, dim or all.\n"

@@ -51,7 +51,7 @@ TEST_F(OutputFailuresTest, PicturesOnAFullDiskAreAProblemAndLeaveNothing)
     const RenderRun run = RenderRun::Of({u"--svg"_s, u"-o"_s, disk.Root(), model});
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(QString::fromStdString(run.out),
+    EXPECT_EQ(QString::fromStdString(run.FileLines()),
               model + u": 3 lines; problem: cannot write "_s + disk.Path(u"student-orto.png"_s)
                   + u" (no space left on device); cannot write "_s + disk.Path(u"student-orto.svg"_s)
                   + u" (no space left on device)\n"_s);
@@ -88,13 +88,13 @@ TEST_F(OutputFailuresTest, OutputsCutOffWhileWritingAreAProblemAndLeaveNothing)
 
     RenderRun run;
     {
-        const FileSizeLimit limit(100);
+        const FileSizeLimit limit(200);
         ASSERT_TRUE(limit.IsSet());
         run = RenderRun::Of({u"--csv"_s, csv, u"-o"_s, out, model});
     }
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(QString::fromStdString(run.out),
+    EXPECT_EQ(QString::fromStdString(run.FileLines()),
               model + u": 3 lines; problem: cannot write "_s + out + u"/student-orto.png (file too large)\n"_s);
     EXPECT_EQ(run.err, "wireframe-render: cannot write " + csv.toStdString() + "\n");
     EXPECT_EQ(ReadBytes(out + u"/student-orto.png"_s), kEarlierPicture);
@@ -117,7 +117,7 @@ TEST_F(OutputFailuresTest, TheProgramUnderAFileSizeLimitReportsThePictureItCanno
     });
 
     EXPECT_EQ(run.status, 1) << "-1: ended by a signal";
-    EXPECT_EQ(QString::fromUtf8(run.out),
+    EXPECT_EQ(QString::fromStdString(RenderRun::WithoutVerdicts(run.out.toStdString())),
               model + u": 3 lines; problem: cannot write "_s + out + u"/student-orto.png (file too large)\n"_s);
     EXPECT_EQ(Entries(out), QStringList{});
 }
@@ -134,7 +134,7 @@ TEST_F(OutputFailuresTest, PictureIntoADeviceThatRefusesItIsAProblem)
     const RenderRun run = RenderRun::Of({u"-o"_s, out, model});
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(QString::fromStdString(run.out),
+    EXPECT_EQ(QString::fromStdString(run.FileLines()),
               model + u": 3 lines; problem: cannot write "_s + picture + u" (no space left on device)\n"_s);
     EXPECT_TRUE(QFileInfo(picture).isSymLink());
     EXPECT_FALSE(QFileInfo(picture).isFile());
@@ -157,8 +157,9 @@ TEST_F(OutputFailuresTest, GradebookIntoAPipe)
     const QByteArray rows = piped.readAll();
     EXPECT_TRUE(rows.startsWith("\xEF\xBB\xBF")) << "a byte order mark";
     EXPECT_EQ(QString::fromUtf8(rows.sliced(3)),
-              u"file,folder,lines,problem,line,column,text,matched,missing,extra,warnings\r\n"_s + model + u','
-                  + QFileInfo(model).path() + u",3,,,,,,,,\r\n"_s);
+              u"студент,вариант,вердикт,совпало из,file,folder,lines,problem,line,column,text,matched,missing,extra,"
+              u"warnings\r\n"_s
+                  + model + u",,passed,,"_s + model + u',' + QFileInfo(model).path() + u",3,,,,,,,,\r\n"_s);
 }
 
 } // namespace
@@ -178,7 +179,7 @@ TEST_F(OutputFailuresTest, AReportInAFolderThatTakesNoFileSaysWhy)
     const RenderRun run = RenderRun::Of({u"--html"_s, u"-o"_s, disk.Root(), model});
 
     EXPECT_NE(run.status, 0);
-    EXPECT_NE(run.err.find("cannot write " + disk.Path(u"index.html"_s).toStdString() + ": Operation not permitted"),
+    EXPECT_NE(run.err.find("cannot write " + disk.Path(u"index.html"_s).toStdString() + ": no write permission"),
               std::string::npos)
         << run.err;
     EXPECT_EQ(run.err.find("Unknown error"), std::string::npos) << run.err;

@@ -88,15 +88,16 @@ TEST_F(ParallelTest, TheProgressLineCountsTheFilesInOrder)
     EXPECT_EQ(command.Run({u"wireframe-render"_s, u"-j"_s, u"8"_s, u"-o"_s, Path(u"out"_s), Path(u"group"_s)}), 1);
 
     std::string expected;
-    std::istringstream lines(out.str());
+    std::istringstream lines(RenderRun::WithoutVerdicts(out.str()));
     std::string line;
     int done = 0;
     while (std::getline(lines, line)) {
         if (line.find(": warning: ") != std::string::npos)
             continue;
         const std::string file = line.substr(0, line.find(".txt: ") + 4);
-        expected += "\r\033[K[" + std::to_string(++done) + '/' + std::to_string(kFiles) + "] " + file + "\r\033[K";
+        expected += "\r\033[K[" + std::to_string(++done) + '/' + std::to_string(kFiles) + "] " + file;
     }
+    expected += "\r\033[K";
     EXPECT_EQ(done, kFiles);
     EXPECT_EQ(err.str(), expected);
 }

@@ -64,7 +64,7 @@ TEST_F(StandardInputTest, DashReadsTheModelOnceAndDrawsItAsFromAFile)
     const RenderRun run = RunWithInput(kModel, {u"-o"_s, Path(u"out"_s), u"-"_s, file});
 
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(QString::fromStdString(run.out), u"-: 3 lines\n"_s + file + u": 3 lines\n"_s);
+    EXPECT_EQ(QString::fromStdString(run.FileLines()), u"-: 3 lines\n"_s + file + u": 3 lines\n"_s);
     EXPECT_EQ(Pictures(), (QStringList{u"stdin-orto.png"_s, u"student-orto.png"_s}));
     const QImage fromInput(Path(u"out/stdin-orto.png"_s));
     ASSERT_FALSE(fromInput.isNull());
@@ -77,8 +77,9 @@ TEST_F(StandardInputTest, TheReferenceCanComeFromStandardInput)
 
     const RenderRun run = RunWithInput(kModel, {u"--reference"_s, u"-"_s, u"-o"_s, Path(u"out"_s), file});
 
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(QString::fromStdString(run.out), file + u": 4 lines; matched 3, missing 0, extra 1\n"_s);
+    // The extra line is a problem.
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(QString::fromStdString(run.FileLines()), file + u": 4 lines; matched 3, missing 0, extra 1\n"_s);
 }
 
 // Opened again by its name, a pipe would give the reader nothing that the
@@ -88,7 +89,7 @@ TEST_F(StandardInputTest, DevStdinOnAPipeIsRefusedInsteadOfDrawnEmpty)
     const RenderRun run = RunWithInput(kModel, {u"-o"_s, Path(u"out"_s), u"/dev/stdin"_s});
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "/dev/stdin: 0 lines; problem: Cannot open file /dev/stdin (not a regular file).\n");
+    EXPECT_EQ(run.FileLines(), "/dev/stdin: 0 lines; problem: Cannot open file /dev/stdin (not a regular file).\n");
     EXPECT_EQ(Pictures(), QStringList{});
 }
 

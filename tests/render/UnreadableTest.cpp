@@ -38,7 +38,7 @@ TEST_F(UnreadableTest, AFileOrFolderWithoutPermissionSaysSo)
         GTEST_SKIP() << "cannot give up the capabilities that pass over file permissions";
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(QString::fromStdString(run.out),
+    EXPECT_EQ(QString::fromStdString(run.FileLines()),
               Path(u"group/locked"_s) + u": 0 lines; problem: Cannot search the folder "_s + Path(u"group/locked"_s)
                   + u" (no permission).\n"_s + open + u": 2 lines\n"_s + secret
                   + u": 0 lines; problem: Cannot open file "_s + secret + u" (no permission).\n"_s);

@@ -22,11 +22,11 @@ TEST_F(WarningsTest, PointAtZeroLengthAndRepeatedSegmentsWithoutMakingAProblem)
     const RenderRun run = RenderRun::Of({u"-o"_s, Path(u"out"_s), file});
 
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(QString::fromStdString(run.out),
+    EXPECT_EQ(QString::fromStdString(run.FileLines()),
               u"%1: 4 lines\n"
-              "%1:1:2: warning: zero-length segment (model line 0)\n"
-              "%1:3:2: warning: zero-length segment (model line 2)\n"
-              "%1:4:5: warning: the same segment as at 2:2 (model lines 1 and 3)\n"_s.arg(file));
+              "%1:1:2: warning: zero-length segment\n"
+              "%1:3:2: warning: zero-length segment\n"
+              "%1:4:5: warning: the same segment as in line 2, column 2\n"_s.arg(file));
 }
 
 // The remarks the window lists under the editor, at the places the editor
@@ -49,19 +49,19 @@ TEST_F(WarningsTest, TheWindowsRemarksOnTheText)
 
     const QString badNumbers = u"Проблема с вводом строк из 7 чисел типа Integer из исходного файла."_s;
     EXPECT_EQ(run.status, 1) << "the no-break space is no white space to the reader";
-    EXPECT_EQ(QString::fromStdString(run.out),
+    EXPECT_EQ(QString::fromStdString(run.FileLines()),
               u"%1: 5 lines; problem: %2 (line 7, column 3)\n"
-              "%1:2:2: warning: zero-length segment (model line 1)\n"
-              "%1:3:2: warning: the same segment as at 1:2 (model lines 0 and 2)\n"
-              "%1:4:13: warning: coordinate 120 outside 0..100 (model line 3)\n"
+              "%1:2:2: warning: zero-length segment\n"
+              "%1:3:2: warning: the same segment as in line 1, column 2\n"
+              "%1:4:13: warning: coordinate 120 outside 0..100\n"
               "%1:5:2: warning: 4 numbers instead of 7\n"
               "%1:6:2: warning: 3 numbers instead of 7\n"
               "%1:7:3: warning: 6 numbers instead of 7 (no-break space)\n"_s.arg(file, badNumbers));
-    EXPECT_EQ(QString::fromUtf8(russian.out),
+    EXPECT_EQ(QString::fromStdString(RenderRun::WithoutVerdicts(russian.out.toStdString())),
               u"%1: 5 линий; ошибка: %2 (строка 7, позиция 3)\n"
-              "%1:2:2: предупреждение: отрезок нулевой длины (линия модели 1)\n"
-              "%1:3:2: предупреждение: тот же отрезок, что и в 1:2 (линии модели 0 и 2)\n"
-              "%1:4:13: предупреждение: координата 120 вне 0..100 (линия модели 3)\n"
+              "%1:2:2: предупреждение: отрезок нулевой длины\n"
+              "%1:3:2: предупреждение: тот же отрезок, что и в строке 1, позиция 2\n"
+              "%1:4:13: предупреждение: координата 120 вне 0..100\n"
               "%1:5:2: предупреждение: 4 числа вместо 7\n"
               "%1:6:2: предупреждение: 3 числа вместо 7\n"
               "%1:7:3: предупреждение: 6 чисел вместо 7 (неразрывный пробел)\n"_s.arg(file, badNumbers));
@@ -77,10 +77,10 @@ TEST_F(WarningsTest, Utf16FileIsReadWithItsPlaces)
 
     const RenderRun run = RenderRun::Of({u"-o"_s, Path(u"out"_s), file});
 
-    EXPECT_EQ(QString::fromStdString(run.out),
+    EXPECT_EQ(QString::fromStdString(run.FileLines()),
               u"%1: 2 lines; problem: Проблема с вводом строк из 7 чисел типа Integer из исходного файла. "
               "(line 3, column 2)\n"
-              "%1:2:2: warning: zero-length segment (model line 1)\n"
+              "%1:2:2: warning: zero-length segment\n"
               "%1:3:2: warning: 3 numbers instead of 7\n"_s.arg(file));
 }
 
@@ -93,13 +93,13 @@ TEST_F(WarningsTest, ByteOrderMarkTakesNoPlaceInTheFile)
     const RenderRun run = RenderRun::Of({u"-o"_s, Path(u"out"_s), file});
 
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(QString::fromStdString(run.out),
-              u"%1: 1 line\n%1:1:2: warning: zero-length segment (model line 0)\n"_s.arg(file));
+    EXPECT_EQ(QString::fromStdString(run.FileLines()),
+              u"%1: 1 line\n%1:1:2: warning: zero-length segment\n"_s.arg(file));
 }
 
 // A file without a single line draws an empty picture as the program does,
-// but there is nothing to grade: a warning, and a problem for the exit
-// status, also among clean files.
+// but there is nothing to grade: a problem, for the exit status too, also
+// among clean files, and not a warning besides.
 TEST_F(WarningsTest, AFileWithoutLinesIsAnEmptyModelAndAProblem)
 {
     const QString good = Write(u"good.txt"_s, " 0 40 10  0  0 10  0\r\n");
@@ -110,8 +110,8 @@ TEST_F(WarningsTest, AFileWithoutLinesIsAnEmptyModelAndAProblem)
         const RenderRun run = RenderRun::Of({u"-o"_s, Path(u"out"_s), good, file});
 
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(QString::fromStdString(run.out),
-                  u"%1: 1 line\n%2: 0 lines\n%2:1:1: warning: empty model\n"_s.arg(good, file));
+        EXPECT_EQ(QString::fromStdString(run.FileLines()),
+                  u"%1: 1 line\n%2: 0 lines; problem: empty model\n"_s.arg(good, file));
     }
 }
 
