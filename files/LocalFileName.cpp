@@ -110,7 +110,14 @@ bool IsText(QStringView name)
 
 QString ForDisplay(QStringView name)
 {
-    return IsText(name) ? name.toString() : Cp1251::Decode(Encode(name));
+    if (IsText(name))
+        return name.toString();
+    // Part by part: a folder copied from Windows inside one named on Linux
+    // keeps the Linux names as they are.
+    QStringList parts;
+    for (QStringView part : name.split(u'/'))
+        parts << (IsText(part) ? part.toString() : Cp1251::Decode(Encode(part)));
+    return parts.join(u'/');
 }
 
 } // namespace LocalFileName

@@ -28,8 +28,9 @@ QStringList Arguments(int argc, const char* const* argv);
 // Every byte is valid UTF-8: the name can go to a Qt file class as it is.
 bool IsText(QStringView name);
 
-// The name for people to read: as it is when it is text; otherwise all of
-// its bytes taken as Windows-1251, as the editor takes a file's text.
+// The name for people to read: as it is when it is text; otherwise each
+// part between slashes that is not text has its bytes taken as
+// Windows-1251, as the editor takes a file's text.
 QString ForDisplay(QStringView name);
 
 } // namespace LocalFileName

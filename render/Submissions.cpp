@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -133,6 +134,21 @@ QString RosterFolder(const QString& folder, const std::vector<Folder>& folders, 
     return candidates.size() == 1 ? candidates.front() : QString();
 }
 
+// Two students of one folder name in two groups (a/group1/ivanov and
+// b/group2/ivanov) are told apart by their group's folder, as their
+// pictures are.
+void KeepNamesApart(std::vector<ModelSource>& sources)
+{
+    std::map<QString, std::set<int>> idsOfName;
+    for (const ModelSource& source : sources)
+        idsOfName[source.student.name].insert(source.student.id);
+    for (ModelSource& source : sources) {
+        const QString group = QFileInfo(source.group).fileName();
+        if (idsOfName[source.student.name].size() > 1 && !group.isEmpty())
+            source.student.name = group + u'/' + source.student.name;
+    }
+}
+
 FileResult NotHandedIn(const QString& folder, const Student& student, const QString& what)
 {
     FileResult row;
@@ -246,6 +262,7 @@ std::vector<FileResult> Submissions::Assign(std::vector<ModelSource>& sources, c
     }
     if (roster)
         return missing;
+    KeepNamesApart(sources);
 
     const int depth = StudentDepth(folders);
     for (const Folder& folder : folders)

@@ -40,6 +40,10 @@ TEST(LocalFileName, KeepsEveryByteOfAName)
         {"surrogate in UTF-8 form", "\xed\xa0\x80", false, u"н\u00a0Ђ"_s},
         {"beyond U+10FFFF", "\xf4\x90\x80\x80", false, u"фђЂЂ"_s},
         {"cut off at the end", "a\xe2\x82", false, u"aв\u201a"_s},
+        // A folder copied from Windows into a folder named on Linux: each
+        // part of the path read as it was written.
+        {"Windows-1251 folder in a UTF-8 one", "\xd0\x98\xd0\x92\xd0\xa2/\xcf\xe5\xf2\xf0\xee\xe2/cube.txt", false,
+         u"ИВТ/Петров/cube.txt"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

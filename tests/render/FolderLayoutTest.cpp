@@ -123,7 +123,7 @@ TEST_F(FolderLayoutTest, FilesThatWouldShareAPictureGetPicturesOfTheirOwn)
         const RenderRun run = RenderRun::Of(arguments);
 
         EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(QString::fromStdString(run.out), expected);
+        EXPECT_EQ(QString::fromStdString(run.FileLines()), expected);
         EXPECT_EQ(Pictures(), c.pictures);
     }
 }
@@ -156,7 +156,7 @@ TEST_F(FolderLayoutTest, WhatIsNamedTwiceIsReadOnce)
         const RenderRun run = RenderRun::Of(QStringList{u"-o"_s, Path(u"out"_s)} + c.files);
 
         EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(QString::fromStdString(run.out), expected);
+        EXPECT_EQ(QString::fromStdString(run.FileLines()), expected);
     }
     QDir::setCurrent(current);
 }

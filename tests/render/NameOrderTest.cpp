@@ -45,7 +45,7 @@ TEST_F(NameOrderTest, NamesAreSortedAsPeopleSortThem)
             expected += Path(u"cyrillic/"_s + name + u"/cube.txt: 1 line\n"_s);
         for (const QString& name : latin)
             expected += Path(u"latin/"_s + name + u"/cube.txt: 1 line\n"_s);
-        EXPECT_EQ(QString::fromStdString(run.out), expected);
+        EXPECT_EQ(QString::fromStdString(run.FileLines()), expected);
     }
 }
 

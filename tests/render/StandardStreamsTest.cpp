@@ -71,8 +71,10 @@ TEST_F(StandardStreamsTest, AReportThatStandardOutputDoesNotTakeIsAProblem)
         EXPECT_EQ(run.err, QByteArray("wireframe-render: cannot write standard output ") + c.why + '\n');
         if (c.arguments.contains(csv)) {
             EXPECT_EQ(ReadBytes(csv), "\xEF\xBB\xBF"
+                                      "студент,вариант,вердикт,совпало из,"
                                       "file,folder,lines,problem,line,column,text,matched,missing,extra,warnings\r\n"
-                                          + model.toUtf8() + ',' + QFileInfo(model).path().toUtf8() + ",2,,,,,,,,\r\n");
+                                          + model.toUtf8() + ",,passed,," + model.toUtf8() + ','
+                                          + QFileInfo(model).path().toUtf8() + ",2,,,,,,,,\r\n");
         }
     }
 }

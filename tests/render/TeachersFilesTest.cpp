@@ -127,8 +127,8 @@ TEST_F(TeachersFilesTest, AWriteProtectedPictureIsRefusedAndKept)
         GTEST_SKIP() << "cannot give up the capabilities that pass over file permissions";
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(QString::fromStdString(run.out),
-              model + u": 2 lines; problem: cannot write "_s + picture + u" (no permission)\n"_s);
+    EXPECT_EQ(QString::fromStdString(run.FileLines()),
+              model + u": 2 lines; problem: cannot write "_s + picture + u" (no write permission)\n"_s);
     EXPECT_EQ(ReadBytes(picture), kTeachersFile);
     struct stat status {};
     ASSERT_EQ(stat(QFile::encodeName(picture).constData(), &status), 0);
