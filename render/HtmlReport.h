@@ -6,8 +6,12 @@
 #include "OutputFile.h"
 
 #include <QCoreApplication>
+#include <QList>
+#include <QSet>
 #include <QString>
 #include <QTemporaryFile>
+
+#include <optional>
 
 struct FileResult;
 
@@ -31,10 +35,6 @@ class HtmlReport {
     Q_DECLARE_TR_FUNCTIONS(HtmlReport)
 
 public:
-    // The size of the small pictures, about a fifth of the picture.
-    static constexpr int kThumbnailWidth = 120;
-    static constexpr int kThumbnailHeight = 79;
-
     // reference: the reference's name as shown, or empty.
     HtmlReport(const QString& folder, const QString& reference);
 
@@ -65,7 +65,29 @@ private:
         int warnings = 0;
     };
 
-    QString Row(const FileResult& result) const;
+    struct Column {
+        // The class of its cells, c-KEY, and the name of its sort in the
+        // address.
+        QString key;
+        // "text" or "number" for a column the rows sort by; empty for none.
+        QString type;
+        QString head;
+        // The look of its cells: "number", "wide" (texts of some length),
+        // "views", or empty for a short text.
+        QString kind;
+    };
+
+    // Left to right.
+    static QList<Column> Columns();
+    QString ColumnStyle() const;
+
+    // A cell of the column; sort is its data-sort, none when null; filled
+    // when it shows a value.
+    QString Cell(const QString& key, const QString& sort, const QString& content, bool filled);
+    // The number, or a dash for none.
+    QString NumberCell(const QString& key, std::optional<int> value);
+    QString ViewsCell(const FileResult& result);
+    QString Row(const FileResult& result);
     QString Head() const;
     QString Summary() const;
     static QString Script();
@@ -76,5 +98,7 @@ private:
     QString reference_;
     QTemporaryFile rows_;
     Totals totals_;
+    // The columns that hold something in any row.
+    QSet<QString> filled_;
     bool failed_ = false;
 };

@@ -107,7 +107,7 @@ int RenderCommand::Run(const QStringList& arguments)
 
     std::unique_ptr<CsvWriter> csv;
     if (!options->csv.isEmpty()) {
-        csv = std::make_unique<CsvWriter>(options->csv);
+        csv = std::make_unique<CsvWriter>(options->csv, options->csvDelimiter);
         if (!csv->Open())
             return Fail(tr("cannot write %1: %2").arg(options->csv, csv->ErrorString()));
     }

@@ -65,12 +65,13 @@ std::optional<RenderOptions> RenderOptions::Parse(const QStringList& arguments, 
     const QCommandLineOption pdf(QStringLiteral("pdf"));
     const QCommandLineOption reference(QStringLiteral("reference"), QString(), QStringLiteral("file"));
     const QCommandLineOption csv(QStringLiteral("csv"), QString(), QStringLiteral("file"));
+    const QCommandLineOption csvDelimiter(QStringLiteral("csv-delimiter"), QString(), QStringLiteral("c"));
     const QCommandLineOption html(QStringLiteral("html"));
     const QCommandLineOption jobs({QStringLiteral("j"), QStringLiteral("jobs")}, QString(), QStringLiteral("n"));
     const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("n"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions({view, output, svg, pdf, reference, csv, html, jobs, scale, help, version});
+    parser.addOptions({view, output, svg, pdf, reference, csv, csvDelimiter, html, jobs, scale, help, version});
 
     if (!parser.parse(WithJobsApart(arguments))) {
         error = parser.errorText();
@@ -91,7 +92,7 @@ std::optional<RenderOptions> RenderOptions::Parse(const QStringList& arguments, 
         }
         options.view = *found;
     }
-    for (const auto* once : {&view, &output, &reference, &csv, &jobs, &scale}) {
+    for (const auto* once : {&view, &output, &reference, &csv, &csvDelimiter, &jobs, &scale}) {
         if (parser.values(*once).size() > 1) {
             error = tr("Option '%1' given more than once.").arg(once->names().constLast());
             return std::nullopt;
@@ -111,6 +112,17 @@ std::optional<RenderOptions> RenderOptions::Parse(const QStringList& arguments, 
         if (!number || !IsScale(options.scale)) {
             error = tr("--scale takes a number from 1 to 8 in steps of 0.25, such as 1.5 or 2, not '%1'.")
                         .arg(parser.value(scale));
+            return std::nullopt;
+        }
+    }
+    if (parser.isSet(csvDelimiter)) {
+        const QString delimiter = parser.value(csvDelimiter);
+        if (delimiter == u"," || delimiter == u";" || delimiter == u"\t") {
+            options.csvDelimiter = delimiter.front();
+        } else if (delimiter == u"tab") {
+            options.csvDelimiter = u'\t';
+        } else {
+            error = tr("--csv-delimiter takes ',', ';' or tab, not '%1'.").arg(delimiter);
             return std::nullopt;
         }
     }
@@ -187,7 +199,14 @@ name the folder that holds both instead.
                            row per model file: file, folder, lines, problem,
                            line, column, text (what the problem is about),
                            matched, missing, extra, warnings. The header is
-                           the same in every language.)"),
+                           the same in every language. A field that a
+                           spreadsheet would take for a formula (one that
+                           begins with =, +, - or @) gets an apostrophe
+                           before it, so that it shows as text.)"),
+        tr(R"(  --csv-delimiter C        Separate the gradebook's fields by C: ',' (the
+                           default), ';' (what spreadsheets expect under a
+                           Russian locale) or tab (the word, or the
+                           character itself).)"),
         tr(R"(  --html                   Write index.html into the output folder: a report
                            that any browser shows, also offline, with the
                            totals and a row per file: its folder and name,

@@ -28,6 +28,8 @@ public:
     bool pdf = false;
     QString reference;
     QString csv;
+    // Between the gradebook's fields: a comma, a semicolon or a tab.
+    QChar csvDelimiter = u',';
     // index.html in the output folder.
     bool html = false;
     // Files drawn at once; 0: one for each core.
