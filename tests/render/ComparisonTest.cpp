@@ -67,7 +67,7 @@ TEST_F(ComparisonTest, CountsAndMarksMatchedMissingAndExtraSegments)
                   + u"\","_s + folder + u",5,,,,,3,1,1,5:2: the same segment as at 2:2 (model lines 1 and 4)\r\n"_s
                   + broken + u',' + folder + u",0,"_s + badNumbers
                   + u",1,1,0 1 2,0,4,0,1:1: 3 numbers instead of 7\r\n"_s + missing + u',' + folder
-                  + u",0,Cannot open file "_s + missing + u" (no such file).,,,,,,,\r\n"_s);
+                  + u",,Cannot open file "_s + missing + u" (no such file).,,,,,,,\r\n"_s);
 
     const QImage picture(Path(u"out/anna, group 2-orto.png"_s));
     ASSERT_FALSE(picture.isNull());

@@ -25,6 +25,8 @@ struct Row {
     QString kind;
     QList<Cell> cells;
     QStringList links;
+    // The small picture the script puts in.
+    QString thumbnail;
 };
 
 // What a reader of the report sees: the totals, and the table's rows with
@@ -53,7 +55,7 @@ struct Report {
             const QStringView name = xml.name();
             if (xml.isStartElement()) {
                 const QXmlStreamAttributes attributes = xml.attributes();
-                for (const QString& attribute : {u"href"_s, u"src"_s})
+                for (const QString& attribute : {u"href"_s, u"src"_s, u"data-src"_s})
                     if (attributes.hasAttribute(attribute))
                         report.addresses << attributes.value(attribute).toString();
                 if (name == u"li" && attributes.value(u"id"_s).startsWith(u"total-"))
@@ -61,11 +63,13 @@ struct Report {
                 else if (name == u"data" && !total.isEmpty())
                     report.totals[total] = attributes.value(u"value"_s).toInt();
                 else if (name == u"tr" && attributes.hasAttribute(u"data-order"_s))
-                    row = &report.rows.emplace_back(Row{attributes.value(u"class"_s).toString(), {}, {}});
+                    row = &report.rows.emplace_back(Row{attributes.value(u"class"_s).toString(), {}, {}, {}});
                 else if (name == u"td" && row)
                     cell = &row->cells.emplace_back(Cell{{}, attributes.value(u"data-sort"_s).toString()});
                 else if (name == u"a" && row)
                     row->links << attributes.value(u"href"_s).toString();
+                if (name == u"a" && row && attributes.hasAttribute(u"data-src"_s))
+                    row->thumbnail = attributes.value(u"data-src"_s).toString();
                 else if ((name == u"li" || name == u"div") && cell && !cell->text.isEmpty())
                     cell->text += u" | "_s;
             } else if (xml.isCharacters() && cell) {
@@ -128,23 +132,27 @@ TEST_F(HtmlReportTest, TotalsFirstThenARowPerFileWithItsViewsProblemCountsAndWar
                                                  {u"total-warnings"_s, 2}}));
     ASSERT_EQ(report.rows.size(), 4);
     const QString badNumbers = u"Проблема с вводом строк из 7 чисел типа Integer из исходного файла."_s;
+    const QString views = u"orthogonal · isometric · dimetric"_s;
     EXPECT_EQ(Texts(report.rows[0]),
-              (QStringList{u"ivanov"_s, u"cube.txt"_s, u""_s, u"3"_s, u""_s, u"3"_s, u"0"_s, u"0"_s, u""_s}));
+              (QStringList{u"ivanov"_s, u"cube.txt"_s, views, u"3"_s, u""_s, u"3"_s, u"0"_s, u"0"_s, u""_s}));
     EXPECT_EQ(Texts(report.rows[1]),
-              (QStringList{u"o'neil & <co>"_s, u"\"quoted\".txt"_s, u""_s, u"4"_s, u""_s, u"2"_s, u"1"_s, u"1"_s,
+              (QStringList{u"o'neil & <co>"_s, u"\"quoted\".txt"_s, views, u"4"_s, u""_s, u"2"_s, u"1"_s, u"1"_s,
                            u"4:2 the same segment as at 1:2 (model lines 0 and 3)"_s}));
     EXPECT_EQ(Texts(report.rows[2]),
-              (QStringList{u"petrov"_s, u"cube.txt"_s, u""_s, u"1"_s, badNumbers + u" | line 2, column 10: 1.5"_s,
+              (QStringList{u"petrov"_s, u"cube.txt"_s, views, u"1"_s, badNumbers + u" | line 2, column 10: 1.5"_s,
                            u"1"_s, u"2"_s, u"0"_s, u""_s}));
-    EXPECT_EQ(Texts(report.rows[3]), (QStringList{u"zhukov"_s, u"empty.txt"_s, u""_s, u"0"_s, u"empty model"_s, u"0"_s,
+    EXPECT_EQ(Texts(report.rows[3]), (QStringList{u"zhukov"_s, u"empty.txt"_s, views, u"0"_s, u"empty model"_s, u"0"_s,
                                                   u"3"_s, u"0"_s, u"1:1 empty model"_s}));
     EXPECT_EQ((QStringList{report.rows[0].kind, report.rows[1].kind, report.rows[2].kind, report.rows[3].kind}),
               (QStringList{u"clean"_s, u"clean"_s, u"problem"_s, u"problem"_s}));
+    // The small picture opens the orthogonal one.
     EXPECT_EQ(report.rows[1].links, (QStringList{u"o%27neil%20%26%20%3Cco%3E/%22quoted%22-orto.png"_s,
+                                                 u"o%27neil%20%26%20%3Cco%3E/%22quoted%22-orto.png"_s,
                                                  u"o%27neil%20%26%20%3Cco%3E/%22quoted%22-iso.png"_s,
                                                  u"o%27neil%20%26%20%3Cco%3E/%22quoted%22-dim.png"_s}));
+    EXPECT_EQ(report.rows[1].thumbnail, u"o%27neil%20%26%20%3Cco%3E/%22quoted%22-thumb.png"_s);
     // Everything it shows is beside it.
-    ASSERT_EQ(report.addresses.size(), 4 * 3 * 2);
+    ASSERT_EQ(report.addresses.size(), 4 * 5);
     for (const QString& address : report.addresses) {
         const QString file = QUrl::fromPercentEncoding(address.toUtf8());
         EXPECT_TRUE(QUrl(address).isRelative()) << address.toStdString();
@@ -166,9 +174,11 @@ TEST_F(HtmlReportTest, InvisibleCharactersInTheQuotedTextAreNamed)
     const Report report = Report::Read(Path(u"out/index.html"_s));
     ASSERT_EQ(report.rows.size(), 1);
     const QString badNumbers = u"Проблема с вводом строк из 7 чисел типа Integer из исходного файла."_s;
-    EXPECT_EQ(Texts(report.rows[0]), (QStringList{QFileInfo(file).path(), u"student.txt"_s, u""_s, u"1"_s,
-                                                  badNumbers + u" | line 2, column 4: 0⍽10 (no-break space)"_s, u"—"_s,
-                                                  u"—"_s, u"—"_s, u"2:2 6 numbers instead of 7 (no-break space)"_s}));
+    const QString views = u"orthogonal · isometric · dimetric"_s;
+    EXPECT_EQ(Texts(report.rows[0]),
+              (QStringList{QFileInfo(file).path(), u"student.txt"_s, u"orthogonal · isometric · dimetric"_s, u"1"_s,
+                           badNumbers + u" | line 2, column 4: 0⍽10 (no-break space)"_s, u"—"_s, u"—"_s, u"—"_s,
+                           u"2:2 6 numbers instead of 7 (no-break space)"_s}));
     EXPECT_TRUE(QString::fromUtf8(ReadBytes(Path(u"grades.csv"_s)))
                     .contains(u",1,"_s + badNumbers
                               + u",2,4,0⍽10 (no-break space),,,,2:2: 6 numbers instead of 7 (no-break space)\r\n"_s));
@@ -180,9 +190,9 @@ TEST_F(HtmlReportTest, TheThreeViewsAreWrittenWhateverTheViewAndTheSheetBeside)
         RenderRun::Of({u"--html"_s, u"--view"_s, u"all"_s, u"-o"_s, Path(u"out"_s), Path(u"group/ivanov"_s)});
 
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(
-        QDir(Path(u"out"_s)).entryList(QDir::Files),
-        (QStringList{u"cube-all.png"_s, u"cube-dim.png"_s, u"cube-iso.png"_s, u"cube-orto.png"_s, u"index.html"_s}));
+    EXPECT_EQ(QDir(Path(u"out"_s)).entryList(QDir::Files),
+              (QStringList{u"cube-all.png"_s, u"cube-dim.png"_s, u"cube-iso.png"_s, u"cube-orto.png"_s,
+                           u"cube-thumb.png"_s, u"index.html"_s}));
 }
 
 } // namespace
