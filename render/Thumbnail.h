@@ -21,7 +21,7 @@ class Thumbnail {
 public:
     static constexpr int kMinSide = 160;
     static constexpr int kMaxSide = 200;
-    static constexpr int kMargin = 8;
+    static constexpr int kMargin = 4;
 
     // "NAME-thumb.png" for the stem NAME.
     static QString FileName(const QString& stem);

@@ -8,9 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMap>
 #include <QUrl>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -193,6 +196,78 @@ TEST_F(HtmlReportTest, TheThreeViewsAreWrittenWhateverTheViewAndTheSheetBeside)
     EXPECT_EQ(QDir(Path(u"out"_s)).entryList(QDir::Files),
               (QStringList{u"cube-all.png"_s, u"cube-dim.png"_s, u"cube-iso.png"_s, u"cube-orto.png"_s,
                            u"cube-thumb.png"_s, u"index.html"_s}));
+}
+
+// Ctrl+Z, NUL and ^A have no place in XML: a browser that reads the report
+// as XHTML refuses all of it for one such character in a name or a text.
+TEST_F(HtmlReportTest, ControlCharactersAreShownAndTheReportStaysWellFormed)
+{
+    const QString file = Write(u"a\u0001b\u001A.txt"_s, " 0 40 10  0  0 10  0\r\n 1 0\x1A"
+                                                        "10\x01 0 20\x00 40 0\r\n"_ba);
+
+    const RenderRun run = RenderRun::Of({u"--html"_s, u"-o"_s, Path(u"out"_s), file});
+
+    EXPECT_EQ(run.status, 1) << run.err;
+    const Report report = Report::Read(Path(u"out/index.html"_s));
+    ASSERT_EQ(report.error, QString());
+    ASSERT_EQ(report.rows.size(), 1);
+    EXPECT_EQ(Texts(report.rows[0]).value(1), u"a⟨^A⟩b⟨^Z⟩.txt"_s);
+    EXPECT_TRUE(Texts(report.rows[0]).value(4).contains(u"0⟨^Z⟩10⟨^A⟩"_s))
+        << Texts(report.rows[0]).value(4).toStdString();
+}
+
+// The small picture is the model's own part of the orthogonal drawing, large
+// enough to judge it, however small the model; a click opens the whole.
+TEST_F(HtmlReportTest, TheSmallPictureIsTheModelCroppedToItsExtent)
+{
+    const QString file = Write(u"small.txt"_s, " 0  0  0  0  8  6  4\r\n");
+
+    const RenderRun run = RenderRun::Of({u"--html"_s, u"-o"_s, Path(u"out"_s), file});
+
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Report report = Report::Read(Path(u"out/index.html"_s));
+    ASSERT_EQ(report.rows.size(), 1);
+    EXPECT_EQ(report.rows[0].thumbnail, u"small-thumb.png"_s);
+    EXPECT_EQ(report.rows[0].links.value(0), u"small-orto.png"_s);
+    const QImage thumbnail(Path(u"out/small-thumb.png"_s));
+    ASSERT_FALSE(thumbnail.isNull());
+    const int longer = std::max(thumbnail.width(), thumbnail.height());
+    EXPECT_GE(longer, 160);
+    EXPECT_LE(longer, 200);
+    // The red lines reach across most of it: the picture is not the whole
+    // drawing area made small.
+    QRect red;
+    for (int y = 0; y < thumbnail.height(); ++y)
+        for (int x = 0; x < thumbnail.width(); ++x)
+            if (thumbnail.pixelColor(x, y) == Qt::red)
+                red |= QRect(x, y, 1, 1);
+    EXPECT_GE(std::max(red.width(), red.height()), longer / 2) << red.width() << "x" << red.height();
+}
+
+// A picture that cannot be written is not shown, nor one of an earlier run
+// left under its name; the row says why.
+TEST_F(HtmlReportTest, APictureThatCannotBeWrittenIsNotShown)
+{
+    for (const QString& picture : {u"out/cube-iso.png"_s, u"out/cube-thumb.png"_s}) {
+        ASSERT_TRUE(QDir().mkpath(Path(picture)));
+        Write(picture + u"/in-the-way"_s, "");
+    }
+    Write(u"out/cube-orto.png"_s, "an earlier run's picture");
+    const QString file = Write(u"cube.txt"_s, " 0 40 10  0  0 10  0\r\n");
+
+    const RenderRun run = RenderRun::Of({u"--html"_s, u"-o"_s, Path(u"out"_s), file});
+
+    EXPECT_EQ(run.status, 1) << run.err;
+    const Report report = Report::Read(Path(u"out/index.html"_s));
+    ASSERT_EQ(report.rows.size(), 1);
+    EXPECT_EQ(report.rows[0].thumbnail, QString());
+    EXPECT_EQ(report.rows[0].links, (QStringList{u"cube-orto.png"_s, u"cube-dim.png"_s}));
+    const QStringList texts = Texts(report.rows[0]);
+    EXPECT_TRUE(texts.value(2).contains(u"picture not written"_s)) << texts.value(2).toStdString();
+    EXPECT_TRUE(texts.value(4).contains(u"cannot write "_s + Path(u"out/cube-iso.png"_s)))
+        << texts.value(4).toStdString();
+    EXPECT_TRUE(texts.value(4).contains(u"cannot write "_s + Path(u"out/cube-thumb.png"_s)))
+        << texts.value(4).toStdString();
 }
 
 } // namespace
