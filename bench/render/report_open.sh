@@ -27,16 +27,23 @@ COUNTS=("$@")
 [ "${#COUNTS[@]}" -gt 0 ] || COUNTS=(500 10000)
 CORES="$(nproc 2>/dev/null || echo 2)"
 CHROMIUM="${CHROMIUM:-/usr/bin/chromium}"
+# A load that takes longer is given up and shown as more than LIMIT s.
+LIMIT="${LIMIT:-120}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 
-cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$BUILD" -j "$CORES" --target wireframe-render >/dev/null
+# NEW_TOOL: the tree's wireframe-render built already (how fast the tool
+# writes the report does not matter here, only what it writes).
+NEW="${NEW_TOOL:-}"
+if [ -z "$NEW" ]; then
+  cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$BUILD" -j "$CORES" --target wireframe-render >/dev/null
+  NEW="$BUILD/render/wireframe-render"
+fi
 cmake -S "$ROOT/bench/render" -B "$BUILD/bench-render" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$BUILD/bench-render" -j "$CORES" --target make-models >/dev/null
-NEW="$BUILD/render/wireframe-render"
 
 # BASELINE_TOOL: a wireframe-render of the baseline built already.
 OLD="${BASELINE_TOOL:-}"
@@ -67,10 +74,10 @@ load() {
   profile="$(mktemp -d "$WORK/profile-XXXXXX")"
   local sandbox=()
   [ "$(id -u)" -ne 0 ] || sandbox=(--no-sandbox)
-  "$CHROMIUM" --headless --disable-gpu --no-first-run --disable-background-networking \
+  timeout "$LIMIT" "$CHROMIUM" --headless --disable-gpu --no-first-run --disable-background-networking \
       --disable-component-update --disable-sync --window-size=1280,900 "${sandbox[@]}" \
       --user-data-dir="$profile" --dump-dom "file://$1" 2>/dev/null \
-    | grep -o 'data-probe="[0-9 ]*"' | head -1 | tr -dc '0-9 \n'
+    | grep -o 'data-probe="[0-9 ]*"' | head -1 | tr -dc '0-9 \n' || true
   rm -rf "$profile"
 }
 
@@ -78,7 +85,8 @@ best_of() {
   local best="" line
   for _ in $(seq "$RUNS"); do
     line="$(load "$1")"
-    [ -n "$line" ] || { echo "no measurement from $1" >&2; exit 1; }
+    [ -n "$line" ] || line=">$((LIMIT * 1000)) - - >$((LIMIT * 1000))"
+    case "$line" in ">"*) echo "$line"; return ;; esac
     if [ -z "$best" ] || [ "$(echo "$line" | awk '{ print $4 }')" -lt "$(echo "$best" | awk '{ print $4 }')" ]; then
       best="$line"
     fi
@@ -94,6 +102,7 @@ for count in "${COUNTS[@]}"; do
     [ "$which" = new ] || tool="$OLD"
     out="$WORK/out-$which-$count"
     "$tool" --html -o "$out" "$WORK/class-$count" >/dev/null 2>&1 || true
+    [ -f "$out/index.html" ] || { echo "$which wrote no report" >&2; exit 1; }
     # The probe just before </body>.
     awk -v probe="$PROBE" '/^<\/body>$/ { print probe } { print }' "$out/index.html" >"$out/probed.html"
     read -r open sort scroll usable < <(best_of "$out/probed.html")
