@@ -134,6 +134,10 @@
         <source>Warnings</source>
         <translation>Предупреждения</translation>
     </message>
+    <message>
+        <source>picture not written</source>
+        <translation>рисунок не записан</translation>
+    </message>
 </context>
 <context>
     <name>InvisibleCharacters</name>
@@ -422,25 +426,6 @@ name the folder that holds both instead.
                            легендой.</translation>
     </message>
     <message>
-        <source>  --csv FILE               Write a gradebook to FILE: UTF-8 with a byte
-                           order mark, comma-separated, quoted as RFC 4180
-                           has it, lines ended by CR LF. A header, then one
-                           row per model file: file, folder, lines, problem,
-                           line, column, text (what the problem is about),
-                           matched, missing, extra, warnings. The header is
-                           the same in every language.</source>
-        <translation>  --csv ФАЙЛ               Записать ведомость в ФАЙЛ: UTF-8 с меткой
-                           порядка байтов, значения через запятую, в
-                           кавычках по RFC 4180, строки кончаются CR LF.
-                           Заголовок, затем строка на каждый файл модели:
-                           file (файл), folder (папка), lines (линий),
-                           problem (ошибка), line (строка), column
-                           (позиция), text (текст, о котором ошибка),
-                           matched (совпало), missing (недостаёт), extra
-                           (лишних), warnings (предупреждения). Заголовок
-                           на всех языках один и тот же.</translation>
-    </message>
-    <message>
         <source>  --html                   Write index.html into the output folder: a report
                            that any browser shows, also offline, with the
                            totals and a row per file: its folder and name,
@@ -557,6 +542,45 @@ files a progress line goes to standard error when that is a terminal.
 файла нет рисунка. Если файлов больше 4, а стандартный поток ошибок —
 терминал, в нём показывается ход работы.
 </translation>
+    </message>
+    <message>
+        <source>--csv-delimiter takes &apos;,&apos;, &apos;;&apos; or tab, not &apos;%1&apos;.</source>
+        <translation>--csv-delimiter принимает &apos;,&apos;, &apos;;&apos; или tab, а не &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>  --csv FILE               Write a gradebook to FILE: UTF-8 with a byte
+                           order mark, comma-separated, quoted as RFC 4180
+                           has it, lines ended by CR LF. A header, then one
+                           row per model file: file, folder, lines, problem,
+                           line, column, text (what the problem is about),
+                           matched, missing, extra, warnings. The header is
+                           the same in every language. A field that a
+                           spreadsheet would take for a formula (one that
+                           begins with =, +, - or @) gets an apostrophe
+                           before it, so that it shows as text.</source>
+        <translation>  --csv ФАЙЛ               Записать ведомость в ФАЙЛ: UTF-8 с меткой
+                           порядка байтов, значения через запятую, в
+                           кавычках по RFC 4180, строки кончаются CR LF.
+                           Заголовок, затем строка на каждый файл модели:
+                           file (файл), folder (папка), lines (линий),
+                           problem (ошибка), line (строка), column
+                           (позиция), text (текст, о котором ошибка),
+                           matched (совпало), missing (недостаёт), extra
+                           (лишних), warnings (предупреждения). Заголовок
+                           на всех языках один и тот же. Перед значением,
+                           которое таблица приняла бы за формулу (оно
+                           начинается с =, +, - или @), ставится апостроф,
+                           чтобы оно показывалось как текст.</translation>
+    </message>
+    <message>
+        <source>  --csv-delimiter C        Separate the gradebook&apos;s fields by C: &apos;,&apos; (the
+                           default), &apos;;&apos; (what spreadsheets expect under a
+                           Russian locale) or tab (the word, or the
+                           character itself).</source>
+        <translation>  --csv-delimiter C        Разделять значения ведомости знаком C: &apos;,&apos;
+                           (по умолчанию), &apos;;&apos; (его ждут таблицы при
+                           русской локали) или tab (словом или самим
+                           знаком табуляции).</translation>
     </message>
 </context>
 <context>
