@@ -18,15 +18,18 @@ struct FileResult;
 // index.html in the output folder: a report for a browser, offline and on
 // its own (no scripts, styles or fonts from elsewhere; the pictures are
 // links to the PNG files beside it). The totals at the top, then a row per
-// model file with its folder and name, its three views as small pictures
-// that link to the full ones, the lines read, the problem with its place and
-// the text there, the comparison counts and the warnings. A few lines of
-// script sort the rows by the column whose head is clicked and show only the
-// files with problems when the box is ticked; the state is kept in the
-// address (#sort=lines, #sort=lines-desc;problems), and an address with it
-// opens the report so. Light or dark as the browser's colour scheme. It is
-// written as XHTML that HTML parsers read alike, and everything that comes
-// from files and names is escaped.
+// model file with its folder and name, the small picture of its orthogonal
+// drawing (Thumbnail) that opens the full one and links to its three views
+// (only pictures this run wrote), the lines read, the problem with its place
+// and the text there, the comparison counts and the warnings. A column that
+// holds nothing in any row is left out. A few lines of script sort the rows
+// by the column whose head is clicked and show only the files with problems
+// when the box is ticked; the state is kept in the address (#sort=lines,
+// #sort=lines-desc;problems), and an address with it opens the report so.
+// Light or dark as the browser's colour scheme; a card per row on a narrow
+// screen; A4 landscape on paper. It is written as XHTML that HTML parsers
+// read alike, and everything that comes from files and names is escaped,
+// control characters shown by stand-ins.
 //
 // The rows go to a temporary file beside it as they come, so that a run of
 // any length holds none of them; the report takes its place, the totals
