@@ -90,6 +90,9 @@ protected:
         return order;
     }
 
+    // A copy of the report in the folder with the layout probe at its end.
+    QString Probed(const QString& folder);
+
     static QString Attribute(const QString& dom, const QString& name)
     {
         const QRegularExpression html(u"<html [^>]*"_s + name + uR"re(="([^"]*)")re"_s);
@@ -127,10 +130,15 @@ TEST_F(ReportInBrowserTest, TheBoxShowsOnlyTheFilesWithProblems)
 }
 
 // The cells whose text runs out of them or out of the window, as the page
-// shows at a width: a script added after the report's own one looks.
-const char kOverflowProbe[] = R"(<script>//<![CDATA[
+// shows at a width, and the column heads shown: a script added after the
+// report's own one looks.
+const char kLayoutProbe[] = R"(<script>//<![CDATA[
 (function () {
-  var width = document.documentElement.clientWidth, found = [];
+  var width = document.documentElement.clientWidth, found = [], heads = [];
+  Array.prototype.forEach.call(document.querySelectorAll('#files th'), function (head) {
+    if (head.getClientRects().length) heads.push(head.textContent);
+  });
+  document.documentElement.setAttribute('data-heads', heads.join(','));
   if (document.documentElement.scrollWidth > width) found.push('page ' + document.documentElement.scrollWidth);
   Array.prototype.forEach.call(document.querySelectorAll('#files th, #files td'), function (cell) {
     if (!cell.getClientRects().length) return;
@@ -142,6 +150,13 @@ const char kOverflowProbe[] = R"(<script>//<![CDATA[
 })();
 //]]></script>
 </body>)";
+
+QString ReportInBrowserTest::Probed(const QString& folder)
+{
+    QByteArray page = ReadBytes(Path(folder + u"/index.html"_s));
+    page.replace("</body>", kLayoutProbe);
+    return Write(folder + u"/probed.html"_s, page);
+}
 
 // Long names without a space, a reference (every column holds something)
 // and a long problem, at the widths of a laptop and of half a screen.
@@ -155,15 +170,24 @@ TEST_F(ReportInBrowserTest, NoColumnIsCutOffAtEitherWidth)
     const RenderRun run =
         RenderRun::Of({u"--html"_s, u"--reference"_s, reference, u"-o"_s, Path(u"wide"_s), Path(u"class"_s)});
     ASSERT_EQ(run.status, 1) << run.err;
-    QByteArray page = ReadBytes(Path(u"wide/index.html"_s));
-    page.replace("</body>", kOverflowProbe);
-    Write(u"wide/probed.html"_s, page);
+    const QString page = Probed(u"wide"_s);
 
     for (const int width : {1280, 800}) {
-        const QString dom =
-            Run(Path(u"wide/probed.html"_s), QString(), {u"--window-size=%1,900"_s.arg(width), u"--dump-dom"_s});
+        const QString dom = Run(page, QString(), {u"--window-size=%1,900"_s.arg(width), u"--dump-dom"_s});
         EXPECT_EQ(Attribute(dom, u"data-overflow"_s), u"none"_s) << width;
+        if (width == 1280) {
+            EXPECT_EQ(Attribute(dom, u"data-heads"_s),
+                      u"Folder,File,Views,Lines,Problem,Matched,Missing,Extra,Warnings"_s);
+        }
     }
+}
+
+// Without a reference the counts hold nothing, and are left out.
+TEST_F(ReportInBrowserTest, ColumnsThatHoldNothingAreLeftOut)
+{
+    const QString dom = Run(Probed(u"out"_s), QString(), {u"--window-size=1280,900"_s, u"--dump-dom"_s});
+
+    EXPECT_EQ(Attribute(dom, u"data-heads"_s), u"Folder,File,Views,Lines,Problem,Warnings"_s);
 }
 
 // On paper: A4 landscape, the column heads on every page, and nothing to
