@@ -13,11 +13,24 @@ namespace {
 
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
-QString Quoted(const QString& field)
+// A spreadsheet takes a cell that begins so for a formula: a student's
+// file named "=HYPERLINK(...).txt" must not become a link in the teacher's
+// gradebook. Such a cell gets an apostrophe before it, which the
+// spreadsheet shows the cell as text by, and is quoted.
+bool LooksLikeFormula(const QString& field)
 {
-    static const QString needsQuotes = QStringLiteral(",\"\r\n");
-    const bool plain = std::none_of(field.begin(), field.end(), [](QChar c) { return needsQuotes.contains(c); })
-                       && field.trimmed() == field;
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    return !field.isEmpty() && formulaStarts.contains(field.front());
+}
+
+QString Quoted(QString field, QChar delimiter)
+{
+    const bool formula = LooksLikeFormula(field);
+    if (formula)
+        field.prepend(u'\'');
+    const bool plain = !formula && std::none_of(field.begin(), field.end(), [delimiter](QChar c) {
+        return c == delimiter || c == u'"' || c == u'\r' || c == u'\n';
+    }) && field.trimmed() == field;
     if (plain)
         return field;
     QString quoted = field;
@@ -32,7 +45,7 @@ QString NumberOrEmpty(int value)
 
 } // namespace
 
-CsvWriter::CsvWriter(const QString& path) : file_(path)
+CsvWriter::CsvWriter(const QString& path, QChar delimiter) : file_(path), delimiter_(delimiter)
 {
 }
 
@@ -48,7 +61,7 @@ bool CsvWriter::Open()
     file_.replacingLinks();
     if (!file_.openForWriting())
         return false;
-    const QByteArray start = QByteArray(kByteOrderMark) + Row(Header()).toUtf8();
+    const QByteArray start = QByteArray(kByteOrderMark) + Row(Header(), delimiter_).toUtf8();
     return file_.write(start) == start.size() && file_.flush();
 }
 
@@ -64,13 +77,15 @@ QStringList CsvWriter::Header()
 
 QStringList CsvWriter::Fields(const FileResult& result)
 {
+    // A file that could not be read has no lines, not none.
     QStringList fields = {result.student.name,
                           result.student.variant,
                           result.verdict,
                           Verdict::MatchedOf(result),
                           result.file,
                           result.folder,
-                          result.notHandedIn ? QString() : QString::number(result.report.groupsRead),
+                          result.notHandedIn || result.unreadable ? QString()
+                                                                  : QString::number(result.report.groupsRead),
                           result.ProblemMessages(),
                           NumberOrEmpty(result.ProblemLine()),
                           NumberOrEmpty(result.ProblemColumn()),
@@ -89,17 +104,17 @@ QStringList CsvWriter::Fields(const FileResult& result)
     return fields;
 }
 
-QString CsvWriter::Row(const QStringList& fields)
+QString CsvWriter::Row(const QStringList& fields, QChar delimiter)
 {
     QStringList quoted;
     for (const QString& field : fields)
-        quoted << Quoted(field);
-    return quoted.join(u',') + QStringLiteral("\r\n");
+        quoted << Quoted(field, delimiter);
+    return quoted.join(delimiter) + QStringLiteral("\r\n");
 }
 
 bool CsvWriter::Write(const FileResult& result)
 {
-    return WriteText(Row(Fields(result)));
+    return WriteText(Row(Fields(result), delimiter_));
 }
 
 bool CsvWriter::WriteText(const QString& text)

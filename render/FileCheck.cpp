@@ -11,8 +11,12 @@
 #include "ModelChecks.h"
 #include "ModelFileList.h"
 #include "ModelFileLoad.h"
+#include "PictureFile.h"
 #include "ReadFailure.h"
+#include "Thumbnail.h"
 #include "WireframeModel.h"
+
+#include <QDir>
 
 #include <array>
 
@@ -88,14 +92,34 @@ FileResult FileCheck::Check(const ModelSource& source)
         result.comparison.emplace(result.lines, *source.student.reference);
     const SegmentComparison* comparison = result.comparison ? &*result.comparison : nullptr;
     const QString picture = source.PicturePath();
-    result.writeErrors = exporter_.Write(picture, model, comparison);
+    const PictureExport::Outcome asked = exporter_.Write(picture, model, comparison);
+    result.writeErrors = asked.errors;
     if (settings_.pdf)
         result.writeErrors += pdfExport_.Write(source.path, source.student, picture, model, comparison);
+    if (!settings_.views)
+        return result;
+    // The report shows only what this run wrote: a picture of an earlier
+    // run left under the name is not this model's.
     for (std::size_t i = 0; i < viewExporters_.size(); ++i) {
+        bool written = asked.pngWritten;
         // The view asked for is there already.
-        if (kViews[i] != settings_.view)
-            result.writeErrors << viewExporters_[i]->Write(picture, model, comparison);
-        result.views << PictureExport::FileName(picture, kViews[i], QStringLiteral("png"));
+        if (kViews[i] != settings_.view) {
+            const PictureExport::Outcome view = viewExporters_[i]->Write(picture, model, comparison);
+            result.writeErrors << view.errors;
+            written = view.pngWritten;
+        }
+        if (written)
+            result.views << PictureExport::FileName(picture, kViews[i], QStringLiteral("png"));
+    }
+    const QRect extent = Thumbnail::Extent(model, ViewKind::Orthogonal, comparison, renderer_.Size());
+    const QImage thumbnail = Thumbnail::Of(renderer_.Render(model, ViewKind::Orthogonal, comparison), extent);
+    const QString thumbnailFile = Thumbnail::FileName(picture);
+    const QString thumbnailPath = QDir(settings_.outputFolder).filePath(thumbnailFile);
+    if (const PictureFile::Written written = PictureFile::WritePng(thumbnail, thumbnailPath); written) {
+        result.thumbnail = thumbnailFile;
+        result.thumbnailSize = thumbnail.size();
+    } else {
+        result.writeErrors << ReadFailure::CannotWrite(thumbnailPath, written.error);
     }
     return result;
 }

@@ -10,6 +10,7 @@
 #include "Student.h"
 
 #include <QCoreApplication>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -40,9 +41,14 @@ public:
     // The text the reader's problem is about, as the editor shows it.
     std::optional<ProblemInText> place;
     QStringList writeErrors;
-    // The pictures of the three views that were written, relative to the
-    // output folder (with --html).
+    // The pictures of the three views that were written by this run,
+    // relative to the output folder (with --html); one that could not be
+    // written is not among them, and its reason is in writeErrors.
     QStringList views;
+    // The small picture of the orthogonal drawing for the report, when it
+    // was written, and its size in pixels.
+    QString thumbnail;
+    QSize thumbnailSize;
 
     Student student;
     // A student who handed in nothing: what their folder holds instead

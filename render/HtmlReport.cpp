@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QUrl>
 
 #include <cerrno>
@@ -27,16 +28,6 @@ QString Resource(const QString& name)
 {
     QFile file(u":/report/"_s + name);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-QString NumberCell(int value)
-{
-    return QStringLiteral("<td class=\"number\" data-sort=\"%1\">%1</td>").arg(value);
-}
-
-QString NoNumberCell()
-{
-    return QStringLiteral("<td class=\"number\" data-sort=\"-1\">\u2014</td>");
 }
 
 QString FileNameOf(const QString& path)
@@ -93,9 +84,30 @@ QRegularExpression HtmlReport::Temporaries()
                               + OutputFile::TemporariesOf(u"index\\.html"_s).pattern());
 }
 
+// XML has no place for the C0 controls but tab, line feed and carriage
+// return, nor for U+FFFE, U+FFFF and a half of no surrogate pair: one of
+// them raw (a Ctrl+Z in a file's name or text) makes a browser refuse the
+// whole report. Each is shown as the editor's excerpts show it, ⟨^Z⟩ or
+// ⟨U+FFFE⟩.
 QString HtmlReport::Escaped(const QString& text)
 {
-    return text.toHtmlEscaped();
+    QString sound;
+    sound.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        if (pair) {
+            sound += c;
+            sound += text[++i];
+        } else if (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') {
+            sound += QStringLiteral("\u27E8^%1\u27E9").arg(QChar(c.unicode() + 0x40));
+        } else if (c.isSurrogate() || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF) {
+            sound += QStringLiteral("\u27E8U+%1\u27E9").arg(c.unicode(), 4, 16, QChar(u'0')).toUpper();
+        } else {
+            sound += c;
+        }
+    }
+    return sound.toHtmlEscaped();
 }
 
 QString HtmlReport::Link(const QString& relativePath)
@@ -113,77 +125,130 @@ bool HtmlReport::Put(const QByteArray& bytes)
     return !failed_;
 }
 
-QString HtmlReport::Row(const FileResult& result) const
+QString HtmlReport::Cell(const QString& key, const QString& sort, const QString& content, bool filled)
+{
+    if (filled)
+        filled_.insert(key);
+    static const QHash<QString, QString> kinds = [] {
+        QHash<QString, QString> kindOf;
+        for (const Column& column : Columns())
+            kindOf.insert(column.key, column.kind);
+        return kindOf;
+    }();
+    const QString kind = kinds.value(key);
+    QString cell = QStringLiteral("<td class=\"c-%1%2\"").arg(key, kind.isEmpty() ? QString() : u' ' + kind);
+    if (!sort.isNull())
+        cell += QStringLiteral(" data-sort=\"%1\"").arg(sort);
+    return cell + u'>' + content + QStringLiteral("</td>");
+}
+
+QString HtmlReport::NumberCell(const QString& key, std::optional<int> value)
+{
+    if (!value)
+        return Cell(key, QStringLiteral("-1"), QStringLiteral("\u2014"), false);
+    const QString number = QString::number(*value);
+    return Cell(key, number, number, true);
+}
+
+QString HtmlReport::ViewsCell(const FileResult& result)
+{
+    QString content;
+    const QString orthogonal = result.views.value(0);
+    // The small picture only beside the full one it stands for.
+    if (!result.thumbnail.isEmpty() && orthogonal.endsWith(u"-orto.png")) {
+        // The script puts the picture in when the row comes into sight: ten
+        // thousand pictures at once, even loaded lazily, keep a browser busy
+        // for seconds.
+        content +=
+            QStringLiteral("<a class=\"thumb\" href=\"%1\" data-src=\"%2\" data-alt=\"%3\" "
+                           "style=\"width: %4px; height: %5px\"></a>")
+                .arg(Link(orthogonal), Link(result.thumbnail), Escaped(tr("orthogonal")),
+                     QString::number(result.thumbnailSize.width()), QString::number(result.thumbnailSize.height()));
+    }
+    const QStringList viewNames = {tr("orthogonal"), tr("isometric"), tr("dimetric")};
+    QStringList links;
+    for (const QString& view : result.views) {
+        const int kind = view.endsWith(u"-orto.png") ? 0 : view.endsWith(u"-iso.png") ? 1 : 2;
+        links << QStringLiteral("<a href=\"%1\">%2</a>").arg(Link(view), Escaped(viewNames[kind]));
+    }
+    if (!links.isEmpty())
+        content += QStringLiteral("<div class=\"view-links\">%1</div>").arg(links.join(QStringLiteral(" \u00B7 ")));
+    // The reason is in the problem's column.
+    if (!result.writeErrors.isEmpty())
+        content += QStringLiteral("<div class=\"problem-text\">%1</div>").arg(Escaped(tr("picture not written")));
+    return Cell(QStringLiteral("views"), QString(), content, !content.isEmpty());
+}
+
+QString HtmlReport::Row(const FileResult& result)
 {
     const bool problem = result.HasProblem();
     QString row = QStringLiteral("<tr class=\"%1\" data-order=\"%2\">")
                       .arg(problem ? QStringLiteral("problem") : QStringLiteral("clean"))
                       .arg(totals_.files);
-    const auto textCell = [](const QString& text) {
-        return QStringLiteral("<td data-sort=\"%1\">%1</td>").arg(Escaped(text));
+    const auto textCell = [this](const QString& key, const QString& text) {
+        const QString escaped = Escaped(text);
+        return Cell(key, escaped, escaped, !text.isEmpty());
     };
-    row += textCell(result.student.name) + textCell(result.student.variant);
+    row += textCell(QStringLiteral("student"), result.student.name);
+    row += textCell(QStringLiteral("variant"), result.student.variant);
     // Passed first when sorted up.
-    row += QStringLiteral("<td class=\"verdict %1\" data-sort=\"%2 %3\">%3</td>")
-               .arg(result.passed ? QStringLiteral("passed") : QStringLiteral("not-passed"))
-               .arg(result.passed ? 0 : 1)
-               .arg(Escaped(result.verdict));
+    row +=
+        Cell(QStringLiteral("verdict"), QStringLiteral("%1 %2").arg(result.passed ? 0 : 1).arg(Escaped(result.verdict)),
+             QStringLiteral("<span class=\"verdict %1\">%2</span>")
+                 .arg(result.passed ? QStringLiteral("passed") : QStringLiteral("not-passed"), Escaped(result.verdict)),
+             !result.verdict.isEmpty());
     if (result.comparison)
-        row += QStringLiteral("<td class=\"number\" data-sort=\"%1\">%2</td>")
-                   .arg(result.comparison->Matched())
-                   .arg(Escaped(Verdict::MatchedOf(result)));
+        row += Cell(QStringLiteral("matchedof"), QString::number(result.comparison->Matched()),
+                    Escaped(Verdict::MatchedOf(result)), true);
     else
-        row += NoNumberCell();
-    row += textCell(result.folder);
+        row += Cell(QStringLiteral("matchedof"), QStringLiteral("-1"), QStringLiteral("\u2014"), false);
+    // Without a roster the student is their folder: the column would say it
+    // twice.
+    const QString folder = Escaped(result.folder);
+    row += Cell(QStringLiteral("folder"), folder, folder, !folder.isEmpty() && result.folder != result.student.name);
     const QString name = Escaped(FileNameOf(result.file));
-    row += QStringLiteral("<td data-sort=\"%1\" title=\"%2\">%1</td>").arg(name, Escaped(result.file));
-
-    const QStringList viewNames = {tr("orthogonal"), tr("isometric"), tr("dimetric")};
-    row += QStringLiteral("<td class=\"views\">");
-    for (qsizetype i = 0; i < result.views.size(); ++i)
-        row += QStringLiteral("<a href=\"%1\"><img src=\"%1\" alt=\"%2\" title=\"%2\" width=\"%3\" height=\"%4\" "
-                              "loading=\"lazy\" /></a>")
-                   .arg(Link(result.views[i]), Escaped(viewNames.value(i)), QString::number(kThumbnailWidth),
-                        QString::number(kThumbnailHeight));
-    if (result.views.isEmpty())
-        row += u'\u2014';
-    row += QStringLiteral("</td>");
-
-    row += result.notHandedIn ? NoNumberCell() : NumberCell(result.report.groupsRead);
+    row += Cell(QStringLiteral("file"), name,
+                QStringLiteral("<span title=\"%1\">%2</span>").arg(Escaped(result.file), name), !name.isEmpty());
+    row += ViewsCell(result);
+    row += NumberCell(QStringLiteral("lines"), result.unreadable || result.notHandedIn
+                                                   ? std::nullopt
+                                                   : std::optional<int>(result.report.groupsRead));
 
     const QString messages = result.ProblemMessages();
-    // Problems first when sorted down.
-    row += QStringLiteral("<td class=\"wide\" data-sort=\"%1 %2\">").arg(problem ? 1 : 0).arg(Escaped(messages));
+    QString problemText;
     if (!messages.isEmpty()) {
-        row += QStringLiteral("<div class=\"problem-text\">%1</div>").arg(Escaped(messages));
+        problemText += QStringLiteral("<div class=\"problem-text\">%1</div>").arg(Escaped(messages));
         if (result.ProblemLine() > 0) {
-            row += QStringLiteral("<div class=\"place\">%1")
-                       .arg(Escaped(tr("line %1, column %2").arg(result.ProblemLine()).arg(result.ProblemColumn())));
+            problemText +=
+                QStringLiteral("<div class=\"place\">%1")
+                    .arg(Escaped(tr("line %1, column %2").arg(result.ProblemLine()).arg(result.ProblemColumn())));
             if (result.place)
-                row += QStringLiteral(": <q>%1</q>").arg(Escaped(result.place->excerpt));
+                problemText += QStringLiteral(": <q>%1</q>").arg(Escaped(result.place->excerpt));
             if (const QString note = result.ExcerptNote(); !note.isEmpty())
-                row += u' ' + Escaped(note);
-            row += QStringLiteral("</div>");
+                problemText += u' ' + Escaped(note);
+            problemText += QStringLiteral("</div>");
         }
     }
-    row += QStringLiteral("</td>");
+    // Problems first when sorted down.
+    row += Cell(QStringLiteral("problem"), QStringLiteral("%1 %2").arg(problem ? 1 : 0).arg(Escaped(messages)),
+                problemText, !messages.isEmpty());
 
-    if (result.comparison)
-        row += NumberCell(result.comparison->Matched()) + NumberCell(result.comparison->Missing())
-               + NumberCell(result.comparison->Extra());
-    else
-        row += NoNumberCell() + NoNumberCell() + NoNumberCell();
+    const auto& counts = result.comparison;
+    row += NumberCell(QStringLiteral("matched"), counts ? std::optional<int>(counts->Matched()) : std::nullopt);
+    row += NumberCell(QStringLiteral("missing"), counts ? std::optional<int>(counts->Missing()) : std::nullopt);
+    row += NumberCell(QStringLiteral("extra"), counts ? std::optional<int>(counts->Extra()) : std::nullopt);
 
-    row += QStringLiteral("<td class=\"wide\" data-sort=\"%1\">").arg(result.warnings.size());
+    QString warnings;
     if (!result.warnings.empty()) {
-        row += QStringLiteral("<ul>");
+        warnings += QStringLiteral("<ul>");
         for (const ModelWarning& warning : result.warnings)
-            row += QStringLiteral("<li><span class=\"place\">%1:%2</span> %3</li>")
-                       .arg(QString::number(warning.where.line), QString::number(warning.where.column),
-                            Escaped(warning.text));
-        row += QStringLiteral("</ul>");
+            warnings += QStringLiteral("<li><span class=\"place\">%1:%2</span> %3</li>")
+                            .arg(QString::number(warning.where.line), QString::number(warning.where.column),
+                                 Escaped(warning.text));
+        warnings += QStringLiteral("</ul>");
     }
-    row += QStringLiteral("</td></tr>\n");
+    row += Cell(QStringLiteral("warnings"), QString::number(result.warnings.size()), warnings, !warnings.isEmpty());
+    row += QStringLiteral("</tr>\n");
     return row;
 }
 
@@ -213,13 +278,13 @@ void HtmlReport::SetCopies(const std::vector<Copies::Group>& copies)
 QString HtmlReport::Head() const
 {
     const QString title = tr("Model files checked by wireframe-render");
-    QString head =
-        QStringLiteral("<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"%1\">\n"
-                       "<head>\n<meta charset=\"utf-8\" />\n"
-                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\" />\n"
-                       "<meta name=\"color-scheme\" content=\"light dark\" />\n<title>%2</title>\n"
-                       "<style>%3</style>\n</head>\n<body>\n<header>\n<h1>%2</h1>\n")
-            .arg(tr("en", "the report's language, as in <html lang>"), Escaped(title), Resource(u"report.css"_s));
+    QString head = QStringLiteral("<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"%1\">\n"
+                                  "<head>\n<meta charset=\"utf-8\" />\n"
+                                  "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\" />\n"
+                                  "<meta name=\"color-scheme\" content=\"light dark\" />\n<title>%2</title>\n"
+                                  "<style>%3%4</style>\n</head>\n<body>\n<header>\n<h1>%2</h1>\n")
+                       .arg(tr("en", "the report's language, as in <html lang>"), Escaped(title),
+                            Resource(u"report.css"_s), ColumnStyle());
     if (!reference_.isEmpty())
         head += QStringLiteral("<p>%1</p>\n").arg(Escaped(tr("Compared with the reference %1").arg(reference_)));
     return head;
@@ -275,27 +340,64 @@ QString HtmlReport::Script()
     return QStringLiteral("<script>//<![CDATA[\n%1//]]></script>\n").arg(Resource(u"report.js"_s));
 }
 
+QList<HtmlReport::Column> HtmlReport::Columns()
+{
+    const QString text = QStringLiteral("text");
+    const QString number = QStringLiteral("number");
+    const QString wide = QStringLiteral("wide");
+    return {
+        {QStringLiteral("student"), text, tr("Student"), {}},
+        {QStringLiteral("variant"), text, tr("Variant"), {}},
+        {QStringLiteral("verdict"), text, tr("Verdict"), {}},
+        {QStringLiteral("matchedof"), number, tr("Matched of"), number},
+        {QStringLiteral("folder"), text, tr("Folder"), {}},
+        {QStringLiteral("file"), text, tr("File"), {}},
+        {QStringLiteral("views"), {}, tr("Views"), QStringLiteral("views")},
+        {QStringLiteral("lines"), number, tr("Lines"), number},
+        {QStringLiteral("problem"), text, tr("Problem"), wide},
+        {QStringLiteral("matched"), number, tr("Matched"), number},
+        {QStringLiteral("missing"), number, tr("Missing"), number},
+        {QStringLiteral("extra"), number, tr("Extra"), number},
+        {QStringLiteral("warnings"), number, tr("Warnings"), wide},
+    };
+}
+
+// What the table's look depends on the columns for: a column that holds
+// nothing in any row (the counts without a reference, the warnings of a
+// class without any) is left out, and on a narrow screen, where each row is
+// a card, every value says which column it is.
+QString HtmlReport::ColumnStyle() const
+{
+    QStringList hidden;
+    QString labels;
+    for (const Column& column : Columns()) {
+        if (!filled_.contains(column.key))
+            hidden << QStringLiteral("#files .c-%1").arg(column.key);
+        // As a CSS string that an HTML and an XML parser read alike.
+        QString label;
+        for (const QChar c : column.head)
+            label += QStringView(u"\\\"<>&").contains(c) ? QStringLiteral("\\%1 ").arg(c.unicode(), 0, 16) : QString(c);
+        labels += QStringLiteral("#files td.c-%1::before { content: \"%2\"; }\n").arg(column.key, label);
+    }
+    QString style;
+    if (!hidden.isEmpty())
+        style += hidden.join(QStringLiteral(", ")) + QStringLiteral(" { display: none; }\n");
+    return style + QStringLiteral("@media screen and (max-width: 900px) {\n%1}\n").arg(labels);
+}
+
 bool HtmlReport::Finish()
 {
-    const auto head = [](const QString& key, const QString& type, const QString& label) {
-        return QStringLiteral("<th data-key=\"%1\" data-type=\"%2\" aria-sort=\"none\"><button type=\"button\">%3"
-                              "</button></th>")
-            .arg(key, type, Escaped(label));
-    };
     QString table = QStringLiteral("<table id=\"files\">\n<thead><tr>");
-    table += head(QStringLiteral("student"), QStringLiteral("text"), tr("Student"));
-    table += head(QStringLiteral("variant"), QStringLiteral("text"), tr("Variant"));
-    table += head(QStringLiteral("verdict"), QStringLiteral("text"), tr("Verdict"));
-    table += head(QStringLiteral("matchedof"), QStringLiteral("number"), tr("Matched of"));
-    table += head(QStringLiteral("folder"), QStringLiteral("text"), tr("Folder"));
-    table += head(QStringLiteral("file"), QStringLiteral("text"), tr("File"));
-    table += QStringLiteral("<th>%1</th>").arg(Escaped(tr("Views")));
-    table += head(QStringLiteral("lines"), QStringLiteral("number"), tr("Lines"));
-    table += head(QStringLiteral("problem"), QStringLiteral("text"), tr("Problem"));
-    table += head(QStringLiteral("matched"), QStringLiteral("number"), tr("Matched"));
-    table += head(QStringLiteral("missing"), QStringLiteral("number"), tr("Missing"));
-    table += head(QStringLiteral("extra"), QStringLiteral("number"), tr("Extra"));
-    table += head(QStringLiteral("warnings"), QStringLiteral("number"), tr("Warnings"));
+    for (const Column& column : Columns()) {
+        const QString classes =
+            column.kind.isEmpty() ? u"c-"_s + column.key : u"c-%1 %2"_s.arg(column.key, column.kind);
+        if (column.type.isEmpty())
+            table += QStringLiteral("<th class=\"%1\">%2</th>").arg(classes, Escaped(column.head));
+        else
+            table += QStringLiteral("<th class=\"%1\" data-key=\"%2\" data-type=\"%3\" aria-sort=\"none\">"
+                                    "<button type=\"button\">%4</button></th>")
+                         .arg(classes, column.key, column.type, Escaped(column.head));
+    }
     table += QStringLiteral("</tr></thead>\n<tbody>\n");
 
     const QByteArray start = (Head() + Summary() + table).toUtf8();

@@ -7,11 +7,14 @@
 #include "OutputFile.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <QRegularExpression>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryFile>
 
+#include <optional>
 #include <vector>
 
 struct FileResult;
@@ -22,15 +25,18 @@ struct FileResult;
 // students who handed in nothing and the models that look copied, then a
 // row per model file (and per student who handed in nothing) with the
 // student, the variant, the verdict and the lines matched, its folder and
-// name, its three views as small pictures
-// that link to the full ones, the lines read, the problem with its place and
-// the text there, the comparison counts and the warnings. A few lines of
-// script sort the rows by the column whose head is clicked and show only the
-// files with problems when the box is ticked; the state is kept in the
-// address (#sort=lines, #sort=lines-desc;problems), and an address with it
-// opens the report so. Light or dark as the browser's colour scheme. It is
-// written as XHTML that HTML parsers read alike, and everything that comes
-// from files and names is escaped.
+// name, the small picture of its orthogonal drawing (Thumbnail) that opens
+// the full one and links to its three views (only pictures this run wrote),
+// the lines read, the problem with its place and the text there, the
+// comparison counts and the warnings. A column that holds nothing in any row
+// is left out. A few lines of script sort the rows by the column whose head
+// is clicked and show only the files with problems when the box is ticked;
+// the state is kept in the address (#sort=lines, #sort=lines-desc;problems),
+// and an address with it opens the report so. Light or dark as the
+// browser's colour scheme; a card per row on a narrow screen; A4 landscape on
+// paper. It is written as XHTML that HTML parsers read alike, and everything
+// that comes from files and names is escaped, control characters shown by
+// stand-ins.
 //
 // The rows go to a temporary file beside it as they come, so that a run of
 // any length holds none of them; the report takes its place, the totals
@@ -39,10 +45,6 @@ class HtmlReport {
     Q_DECLARE_TR_FUNCTIONS(HtmlReport)
 
 public:
-    // The size of the small pictures, about a fifth of the picture.
-    static constexpr int kThumbnailWidth = 120;
-    static constexpr int kThumbnailHeight = 79;
-
     // reference: the reference's name as shown, or empty.
     HtmlReport(const QString& folder, const QString& reference);
 
@@ -82,7 +84,29 @@ private:
         int warnings = 0;
     };
 
-    QString Row(const FileResult& result) const;
+    struct Column {
+        // The class of its cells, c-KEY, and the name of its sort in the
+        // address.
+        QString key;
+        // "text" or "number" for a column the rows sort by; empty for none.
+        QString type;
+        QString head;
+        // The look of its cells: "number", "wide" (texts of some length),
+        // "views", or empty for a short text.
+        QString kind;
+    };
+
+    // Left to right.
+    static QList<Column> Columns();
+    QString ColumnStyle() const;
+
+    // A cell of the column; sort is its data-sort, none when null; filled
+    // when it shows a value.
+    QString Cell(const QString& key, const QString& sort, const QString& content, bool filled);
+    // The number, or a dash for none.
+    QString NumberCell(const QString& key, std::optional<int> value);
+    QString ViewsCell(const FileResult& result);
+    QString Row(const FileResult& result);
     QString Head() const;
     QString Summary() const;
     static QString Script();
@@ -94,6 +118,8 @@ private:
     QTemporaryFile rows_;
     Totals totals_;
     std::vector<Copies::Group> copies_;
+    // The columns that hold something in any row.
+    QSet<QString> filled_;
     bool failed_ = false;
     // Why the rows' file could not be made.
     int rowsError_ = 0;

@@ -75,18 +75,22 @@ QString PictureExport::FileName(const QString& stem, RenderOptions::View view, c
     return stem + u'-' + RenderOptions::ViewName(view) + u'.' + suffix;
 }
 
-QStringList PictureExport::Write(const QString& stem, const WireframeModel& model, const SegmentComparison* comparison)
+PictureExport::Outcome PictureExport::Write(const QString& stem, const WireframeModel& model,
+                                            const SegmentComparison* comparison)
 {
-    QStringList errors;
+    Outcome outcome;
+    QStringList& errors = outcome.errors;
     const QString png = folder_.filePath(FileName(stem, view_, QStringLiteral("png")));
-    if (const PictureFile::Written written = WritePng(png, model, comparison); !written)
-        errors << ReadFailure::CannotWrite(png, written.error);
+    const PictureFile::Written picture = WritePng(png, model, comparison);
+    outcome.pngWritten = bool(picture);
+    if (!picture)
+        errors << ReadFailure::CannotWrite(png, picture.error);
     if (svg_) {
         const QString svg = folder_.filePath(FileName(stem, view_, QStringLiteral("svg")));
         if (const PictureFile::Written written = WriteSvg(svg, QFileInfo(stem).fileName(), model, comparison); !written)
             errors << ReadFailure::CannotWrite(svg, written.error);
     }
-    return errors;
+    return outcome;
 }
 
 QImage PictureExport::Sheet(const WireframeModel& model, const SegmentComparison* comparison)

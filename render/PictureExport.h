@@ -30,9 +30,16 @@ public:
 
     PictureExport(PictureRenderer& renderer, const QString& folder, RenderOptions::View view, bool svg);
 
+    // What became of a model's pictures.
+    struct Outcome {
+        // What could not be written, in words.
+        QStringList errors;
+        bool pngWritten = false;
+    };
+
     // The stem may begin with folders below the output folder, which must
-    // be there. Returns what could not be written, in words.
-    QStringList Write(const QString& stem, const WireframeModel& model, const SegmentComparison* comparison);
+    // be there.
+    Outcome Write(const QString& stem, const WireframeModel& model, const SegmentComparison* comparison);
 
     // "NAME-orto.png" for the stem NAME, the view orto and the suffix png.
     static QString FileName(const QString& stem, RenderOptions::View view, const QString& suffix);

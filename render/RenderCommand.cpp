@@ -120,7 +120,7 @@ void RenderCommand::RemoveStaleTemporaries(const RenderOptions& options, const Q
                                            const QDateTime& started)
 {
     const QRegularExpression pictures =
-        OutputFile::TemporariesOf(QStringLiteral(".+-(?:orto|iso|dim|all)\\.(?:png|svg|pdf)"));
+        OutputFile::TemporariesOf(QStringLiteral(".+-(?:orto|iso|dim|all|thumb)\\.(?:png|svg|pdf)"));
     const QDir top(options.outputFolder);
     StaleTemporaries::Remove(
         top.path(),
@@ -208,7 +208,7 @@ int RenderCommand::Execute(const QStringList& arguments)
 
     std::unique_ptr<CsvWriter> csv;
     if (!options->csv.isEmpty()) {
-        csv = std::make_unique<CsvWriter>(options->csv);
+        csv = std::make_unique<CsvWriter>(options->csv, options->csvDelimiter);
         if (!csv->Open())
             return Fail(tr("cannot write %1: %2").arg(options->csv, csv->ErrorString()));
     }

@@ -67,14 +67,15 @@ std::optional<RenderOptions> RenderOptions::Parse(const QStringList& arguments, 
     const QCommandLineOption variants(QStringLiteral("variants"), QString(), QStringLiteral("folder"));
     const QCommandLineOption roster(QStringLiteral("roster"), QString(), QStringLiteral("file"));
     const QCommandLineOption csv(QStringLiteral("csv"), QString(), QStringLiteral("file"));
+    const QCommandLineOption csvDelimiter(QStringLiteral("csv-delimiter"), QString(), QStringLiteral("c"));
     const QCommandLineOption html(QStringLiteral("html"));
     const QCommandLineOption jobs({QStringLiteral("j"), QStringLiteral("jobs")}, QString(), QStringLiteral("n"));
     const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("n"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
     const QCommandLineOption sheets(QStringLiteral("sheets"), QString(), QStringLiteral("folder"));
-    parser.addOptions(
-        {view, output, svg, pdf, reference, variants, roster, csv, html, jobs, scale, sheets, help, version});
+    parser.addOptions({view, output, svg, pdf, reference, variants, roster, csv, csvDelimiter, html, jobs, scale,
+                       sheets, help, version});
 
     if (!parser.parse(WithJobsApart(arguments))) {
         error = parser.errorText();
@@ -95,7 +96,8 @@ std::optional<RenderOptions> RenderOptions::Parse(const QStringList& arguments, 
         }
         options.view = *found;
     }
-    for (const auto* once : {&view, &output, &reference, &variants, &roster, &csv, &jobs, &scale, &sheets}) {
+    for (const auto* once :
+         {&view, &output, &reference, &variants, &roster, &csv, &csvDelimiter, &jobs, &scale, &sheets}) {
         if (parser.values(*once).size() > 1) {
             error = tr("Option '%1' given more than once.").arg(once->names().constLast());
             return std::nullopt;
@@ -124,9 +126,20 @@ std::optional<RenderOptions> RenderOptions::Parse(const QStringList& arguments, 
     }
     // An empty name would quietly stand for the current folder or for no
     // file at all.
-    for (const auto* named : {&output, &reference, &csv}) {
+    for (const auto* named : {&output, &reference, &variants, &roster, &csv}) {
         if (parser.isSet(*named) && parser.value(*named).isEmpty()) {
             error = tr("Option '%1' takes a name, not an empty one.").arg(named->names().constLast());
+            return std::nullopt;
+        }
+    }
+    if (parser.isSet(csvDelimiter)) {
+        const QString delimiter = parser.value(csvDelimiter);
+        if (delimiter == u"," || delimiter == u";" || delimiter == u"\t") {
+            options.csvDelimiter = delimiter.front();
+        } else if (delimiter == u"tab") {
+            options.csvDelimiter = u'\t';
+        } else {
+            error = tr("--csv-delimiter takes ',', ';' or tab, not '%1'.").arg(delimiter);
             return std::nullopt;
         }
     }
@@ -152,7 +165,8 @@ std::optional<RenderOptions> RenderOptions::Parse(const QStringList& arguments, 
             error = tr("--sheets writes the variants' sheets only: no model files go with it.");
             return std::nullopt;
         }
-        for (const auto* other : {&view, &output, &svg, &pdf, &reference, &roster, &csv, &html, &scale}) {
+        for (const auto* other :
+             {&view, &output, &svg, &pdf, &reference, &roster, &csv, &csvDelimiter, &html, &scale}) {
             if (parser.isSet(*other)) {
                 error = tr("--sheets writes the variants' sheets only: '%1' does not go with it.")
                             .arg(other->names().constLast());
@@ -265,7 +279,14 @@ the next get ~2, ~3 and so on after it (cube~2-orto.png).
                            folder, lines, problem, line, column, text (what
                            the problem is about), matched, missing, extra,
                            warnings. The header is the same in every
-                           language.)"),
+                           language. A field that a spreadsheet would take
+                           for a formula (one that begins with =, +, - or @)
+                           gets an apostrophe before it, so that it shows as
+                           text.)"),
+        tr(R"(  --csv-delimiter C        Separate the gradebook's fields by C: ',' (the
+                           default), ';' (what spreadsheets expect under a
+                           Russian locale) or tab (the word, or the
+                           character itself).)"),
         tr(R"(  --html                   Write index.html into the output folder: a report
                            that any browser shows, also offline, with the
                            totals and a row per file: its folder and name,

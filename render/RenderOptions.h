@@ -32,6 +32,8 @@ public:
     QString variants;
     QString roster;
     QString csv;
+    // Between the gradebook's fields: a comma, a semicolon or a tab.
+    QChar csvDelimiter = u',';
     // index.html in the output folder.
     bool html = false;
     // Files drawn at once; 0: one for each core.

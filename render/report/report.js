@@ -5,6 +5,33 @@
   var box = document.getElementById('only-problems');
   var shown = document.getElementById('shown');
   var sorted = { key: '', descending: false };
+  // One collator for all comparisons: localeCompare makes one per call.
+  var collator = new Intl.Collator(document.documentElement.lang, { numeric: true });
+  // The small pictures, put in when their row comes near the window (the
+  // browser says so for a row it lays out), all at once for a small class
+  // and before printing.
+  function picture(link) {
+    if (link.firstChild) return;
+    var image = document.createElement('img');
+    image.setAttribute('src', link.getAttribute('data-src'));
+    image.setAttribute('alt', link.getAttribute('data-alt'));
+    image.setAttribute('title', link.getAttribute('data-alt'));
+    link.appendChild(image);
+  }
+  function allPictures() {
+    Array.prototype.forEach.call(body.querySelectorAll('a.thumb'), picture);
+  }
+  var eager = body.rows.length <= 300 || !('oncontentvisibilityautostatechange' in body);
+  if (eager) {
+    allPictures();
+  } else {
+    body.addEventListener('contentvisibilityautostatechange', function (event) {
+      if (event.skipped) return;
+      var link = event.target.querySelector('a.thumb');
+      if (link) picture(link);
+    });
+  }
+  window.addEventListener('beforeprint', allPictures);
   function count() {
     var rows = body.rows.length;
     var visible = box.checked ? body.querySelectorAll('tr.problem').length : rows;
@@ -28,14 +55,19 @@
     var key = head.getAttribute('data-key');
     sorted.descending = sorted.key === key ? !sorted.descending : false;
     sorted.key = key;
-    var rows = Array.prototype.slice.call(body.rows);
-    rows.sort(function (a, b) {
-      var x = value(a, index, numeric), y = value(b, index, numeric);
-      var order = numeric ? x - y : x.localeCompare(y);
-      if (sorted.descending) order = -order;
-      return order || Number(a.getAttribute('data-order')) - Number(b.getAttribute('data-order'));
+    // The keys read once per row, not once per comparison, and the rows put
+    // back in one step, so that the page is laid out once.
+    var keyed = Array.prototype.map.call(body.rows, function (row) {
+      return { row: row, key: value(row, index, numeric), order: Number(row.getAttribute('data-order')) };
     });
-    rows.forEach(function (row) { body.appendChild(row); });
+    keyed.sort(function (a, b) {
+      var order = numeric ? a.key - b.key : collator.compare(a.key, b.key);
+      if (sorted.descending) order = -order;
+      return order || a.order - b.order;
+    });
+    var rows = document.createDocumentFragment();
+    keyed.forEach(function (item) { rows.appendChild(item.row); });
+    body.appendChild(rows);
     Array.prototype.forEach.call(heads, function (other) {
       if (other.hasAttribute('data-key')) other.setAttribute('aria-sort', other === head ? (sorted.descending ? 'descending' : 'ascending') : 'none');
     });

@@ -210,6 +210,10 @@
         <translation>Вердикт</translation>
     </message>
     <message>
+        <source>picture not written</source>
+        <translation>рисунок не записан</translation>
+    </message>
+    <message>
         <source>Matched of</source>
         <translation>Совпало из</translation>
     </message>
@@ -592,32 +596,6 @@ stdin-ВИД.png), а ./- — это файл с именем «-». Имя не
                            отдельную строку отчёта.</translation>
     </message>
     <message>
-        <source>  --csv FILE               Write a gradebook to FILE: UTF-8 with a byte
-                           order mark, comma-separated, quoted as RFC 4180
-                           has it, lines ended by CR LF. A header, then one
-                           row per model file and one per student who handed
-                           in nothing: студент (the student), вариант (the
-                           variant), вердикт (the verdict), совпало из (the
-                           reference&apos;s lines matched: &quot;10 of 12&quot;), file,
-                           folder, lines, problem, line, column, text (what
-                           the problem is about), matched, missing, extra,
-                           warnings. The header is the same in every
-                           language.</source>
-        <translation>  --csv ФАЙЛ               Записать ведомость в ФАЙЛ: UTF-8 с меткой
-                           порядка байтов, значения через запятую, в
-                           кавычках по RFC 4180, строки кончаются CR LF.
-                           Заголовок, затем строка на каждый файл модели и
-                           на каждого студента, который ничего не сдал:
-                           студент, вариант, вердикт, совпало из (линий
-                           эталона совпало: &quot;10 из 12&quot;), file (файл),
-                           folder (папка), lines (линий), problem (ошибка),
-                           line (строка), column (позиция), text (текст, о
-                           котором ошибка), matched (совпало), missing
-                           (недостаёт), extra (лишних), warnings
-                           (предупреждения). Заголовок на всех языках один
-                           и тот же.</translation>
-    </message>
-    <message>
         <source>Verdicts: a model passes when it reads without a problem and, when
 compared, has every line of its reference and no other; a student with
 several model files passes when one of them does. After the files&apos; lines
@@ -830,6 +808,52 @@ or an output (the CSV file, index.html) that is one of the files read.
 читается с ошибкой, папку для рисунков или файл CSV нельзя записать или
 вывод (файл CSV, index.html) совпадает с одним из читаемых файлов.
 </translation>
+    </message>
+    <message>
+        <source>--csv-delimiter takes &apos;,&apos;, &apos;;&apos; or tab, not &apos;%1&apos;.</source>
+        <translation>--csv-delimiter принимает &apos;,&apos;, &apos;;&apos; или tab, а не &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>  --csv-delimiter C        Separate the gradebook&apos;s fields by C: &apos;,&apos; (the
+                           default), &apos;;&apos; (what spreadsheets expect under a
+                           Russian locale) or tab (the word, or the
+                           character itself).</source>
+        <translation>  --csv-delimiter C        Разделять значения ведомости знаком C: &apos;,&apos;
+                           (по умолчанию), &apos;;&apos; (его ждут таблицы при
+                           русской локали) или tab (словом или самим
+                           знаком табуляции).</translation>
+    </message>
+    <message>
+        <source>  --csv FILE               Write a gradebook to FILE: UTF-8 with a byte
+                           order mark, comma-separated, quoted as RFC 4180
+                           has it, lines ended by CR LF. A header, then one
+                           row per model file and one per student who handed
+                           in nothing: студент (the student), вариант (the
+                           variant), вердикт (the verdict), совпало из (the
+                           reference&apos;s lines matched: &quot;10 of 12&quot;), file,
+                           folder, lines, problem, line, column, text (what
+                           the problem is about), matched, missing, extra,
+                           warnings. The header is the same in every
+                           language. A field that a spreadsheet would take
+                           for a formula (one that begins with =, +, - or @)
+                           gets an apostrophe before it, so that it shows as
+                           text.</source>
+        <translation>  --csv ФАЙЛ               Записать ведомость в ФАЙЛ: UTF-8 с меткой
+                           порядка байтов, значения через запятую, в
+                           кавычках по RFC 4180, строки кончаются CR LF.
+                           Заголовок, затем строка на каждый файл модели и
+                           на каждого студента, который ничего не сдал:
+                           студент, вариант, вердикт, совпало из (линий
+                           эталона совпало: &quot;10 из 12&quot;), file (файл),
+                           folder (папка), lines (линий), problem (ошибка),
+                           line (строка), column (позиция), text (текст, о
+                           котором ошибка), matched (совпало), missing
+                           (недостаёт), extra (лишних), warnings
+                           (предупреждения). Заголовок на всех языках один
+                           и тот же. Перед значением, которое таблица
+                           приняла бы за формулу (оно начинается с =, +, -
+                           или @), ставится апостроф, чтобы оно
+                           показывалось как текст.</translation>
     </message>
 </context>
 <context>

@@ -70,7 +70,7 @@ TEST_F(ComparisonTest, CountsAndMarksMatchedMissingAndExtraSegments)
                   + folder + u",5,,,,,3,1,1,\"5:2: the same segment as in line 2, column 2\"\r\n"_s + broken
                   + u",,not passed: error in line 1; missing 4 lines,0 of 4,"_s + broken + u',' + folder + u",0,"_s
                   + badNumbers + u",1,1,0 1 2,0,4,0,1:1: 3 numbers instead of 7\r\n"_s + missing
-                  + u",,not passed: the file cannot be read,,"_s + missing + u',' + folder + u",0,Cannot open file "_s
+                  + u",,not passed: the file cannot be read,,"_s + missing + u',' + folder + u",,Cannot open file "_s
                   + missing + u" (no such file).,,,,,,,\r\n"_s);
 
     const QImage picture(Path(u"out/anna, group 2-orto.png"_s));

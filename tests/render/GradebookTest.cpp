@@ -17,7 +17,7 @@ using Rows = QList<QStringList>;
 // RFC 4180 read strictly: a record ends with CR LF outside quotes, a field
 // in quotes holds anything with its quotes doubled, and a quote anywhere
 // else is an error (an empty list).
-Rows ParseCsv(const QString& text)
+Rows ParseCsv(const QString& text, QChar delimiter = u',')
 {
     Rows rows;
     QStringList row;
@@ -37,7 +37,7 @@ Rows ParseCsv(const QString& text)
             if (!field.isEmpty() || wasQuoted)
                 return {};
             quoted = wasQuoted = true;
-        } else if (c == u',') {
+        } else if (c == delimiter) {
             row << field;
             field.clear();
             wasQuoted = false;
@@ -132,6 +132,67 @@ TEST_F(GradebookTest, ARowPerFileWithAByteOrderMarkAndFieldsQuotedAsRfc4180Has)
                          u"0"_s,
                          {}},
                     }));
+}
+
+// A spreadsheet under a Russian locale splits at semicolons; a file or
+// folder named like a formula must show as the text it is, and a file that
+// could not be read has no line count rather than none read.
+TEST_F(GradebookTest, ASemicolonApartAndCellsLikeFormulasAsText)
+{
+    ASSERT_TRUE(QDir().mkpath(Path(u"group/=1+2"_s)));
+    const QString plus = Write(u"group/=1+2/+cube; 1.txt"_s, " 0 40 10  0  0 10  0\r\n");
+    const QString minus = Write(u"group/=1+2/-cube.txt"_s, " 0 40 10  0  0 10  0\r\n");
+    const QString at = Write(u"group/=1+2/@cube.txt"_s, " 0 40 10  0  0 10  0\r\n");
+    const QString missing = Path(u"=missing.txt"_s);
+    const QString csv = Path(u"grades.csv"_s);
+
+    const RenderRun run = RenderRun::Of(
+        {u"--csv"_s, csv, u"--csv-delimiter"_s, u";"_s, u"-o"_s, Path(u"out"_s), Path(u"group"_s), missing});
+
+    EXPECT_EQ(run.status, 1) << run.err;
+    const QString text = QString::fromUtf8(ReadBytes(csv).sliced(3));
+    EXPECT_TRUE(text.contains(u"\"'=1+2\""_s)) << "quoted, with the apostrophe";
+    const Rows rows = ParseCsv(text, u';');
+    ASSERT_EQ(rows.size(), 5);
+    EXPECT_EQ(rows[0].value(4), u"file"_s);
+    EXPECT_EQ(rows[0].size(), 15);
+    Rows starts;
+    for (const QStringList& row : rows.sliced(1))
+        starts << row.mid(4, 3);
+    // In the locale's order, which sets the signs aside.
+    EXPECT_EQ(starts, (Rows{{minus, u"'=1+2"_s, u"1"_s},
+                            {at, u"'=1+2"_s, u"1"_s},
+                            {plus, u"'=1+2"_s, u"1"_s},
+                            {missing, QFileInfo(missing).path(), {}}}));
+}
+
+TEST_F(GradebookTest, TheDelimiterIsACommaASemicolonOrATab)
+{
+    const QString model = Write(u"cube.txt"_s, " 0 40 10  0  0 10  0\r\n");
+    const struct {
+        QString given;
+        int status;
+        QByteArray header;
+    } cases[] = {
+        {u","_s, 0, "студент,вариант,вердикт,совпало из,file,folder,lines,"},
+        {u";"_s, 0, "студент;вариант;вердикт;совпало из;file;folder;lines;"},
+        {u"tab"_s, 0, "студент\tвариант\tвердикт\tсовпало из\tfile\tfolder\tlines\t"},
+        {u"\t"_s, 0, "студент\tвариант\tвердикт\tсовпало из\tfile\tfolder\tlines\t"},
+        {u":"_s, 2, {}},
+        {u";;"_s, 2, {}},
+        {u""_s, 2, {}},
+    };
+    for (const auto& each : cases) {
+        const QString csv = Path(u"grades.csv"_s);
+        QFile::remove(csv);
+        const RenderRun run =
+            RenderRun::Of({u"--csv"_s, csv, u"--csv-delimiter"_s, each.given, u"-o"_s, Path(u"out"_s), model});
+        EXPECT_EQ(run.status, each.status) << each.given.toStdString() << run.err;
+        if (each.status == 0)
+            EXPECT_TRUE(ReadBytes(csv).sliced(3).startsWith(each.header)) << each.given.toStdString();
+        else
+            EXPECT_FALSE(QFile::exists(csv)) << each.given.toStdString();
+    }
 }
 
 } // namespace

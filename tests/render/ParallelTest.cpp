@@ -70,8 +70,9 @@ TEST_F(ParallelTest, ManyAtOnceGiveTheSameReportGradebookAndPicturesAsOneAtATime
     EXPECT_EQ(many.run.status, one.run.status);
     EXPECT_EQ(many.run.out, one.run.out);
     EXPECT_EQ(many.run.err, one.run.err);
-    // The pictures of every view and the SVG, the gradebook and the report.
-    EXPECT_EQ(one.files.size(), kFiles * 4 + 2);
+    // The pictures of every view, the small one and the SVG, the gradebook
+    // and the report.
+    EXPECT_EQ(one.files.size(), kFiles * 5 + 2);
     EXPECT_EQ(many.files.keys(), one.files.keys());
     for (auto file = one.files.cbegin(); file != one.files.cend(); ++file)
         EXPECT_TRUE(many.files.value(file.key()) == file.value()) << file.key().toStdString();

@@ -85,7 +85,7 @@ TEST_F(TeachersFilesTest, ALinkPlantedWhereAnOutputGoesIsReplacedNotWrittenThrou
             EXPECT_FALSE(QFileInfo::exists(target));
         }
         EXPECT_EQ(Entries(out), (QStringList{u"grades.csv"_s, u"index.html"_s, u"student-dim.png"_s,
-                                             u"student-iso.png"_s, u"student-orto.png"_s}));
+                                             u"student-iso.png"_s, u"student-orto.png"_s, u"student-thumb.png"_s}));
     }
 }
 
