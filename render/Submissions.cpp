@@ -205,6 +205,8 @@ std::vector<FileResult> Submissions::Assign(std::vector<ModelSource>& sources, c
     std::vector<bool> assigned(sources.size(), false);
     int nextId = 0;
     if (roster) {
+        // The roster row that named each folder first.
+        std::map<QString, int> rowOfFolder;
         for (const Roster::Row& line : roster->students) {
             Student student;
             student.id = nextId++;
@@ -222,8 +224,17 @@ std::vector<FileResult> Submissions::Assign(std::vector<ModelSource>& sources, c
                     assigned[i] = true;
                     any = true;
                 }
-            if (any)
+            if (any) {
+                rowOfFolder.try_emplace(folderName, line.row);
                 continue;
+            }
+            // Two rows for one folder: its models are the first row's student's.
+            if (const auto first = rowOfFolder.find(folderName); first != rowOfFolder.end()) {
+                const QString why = tr("the folder %1 is named in row %2 already").arg(folderName).arg(first->second);
+                messages << tr("roster row %1 (%2): %3.").arg(line.row).arg(line.name, why);
+                missing.push_back(NotHandedIn(folderName, student, why));
+                continue;
+            }
             const auto folder = std::find_if(folders.begin(), folders.end(), [&](const Folder& f) {
                 return !folderName.isEmpty() && f.depth > 0 && f.relative == folderName;
             });

@@ -949,6 +949,10 @@ or an output (the CSV file, index.html) that is one of the files read.
         <source>%1 is more than one folder: %2</source>
         <translation>%1 — это несколько папок: %2</translation>
     </message>
+    <message>
+        <source>the folder %1 is named in row %2 already</source>
+        <translation>папка %1 уже названа в строке %2</translation>
+    </message>
 </context>
 <context>
     <name>VariantSheets</name>

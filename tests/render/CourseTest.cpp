@@ -173,7 +173,8 @@ TEST_F(CourseTest, TheRosterNamesTheStudentsAndTheirVariants)
                                                   "petrov;Петров Пётр;2.txt\r\n"
                                                   "sidorov;Сидоров;1\r\n"
                                                   "kozlov;Козлов;2\r\n"
-                                                  "orlov;Орлов;7\r\n");
+                                                  "orlov;Орлов;7\r\n"
+                                                  "ivanov;Иванов Пётр;1\r\n");
     const QString csv = Path(u"grades.csv"_s);
 
     const RenderRun run = RenderRun::Of({u"--variants"_s, Path(u"variants"_s), u"--roster"_s, roster, u"--csv"_s, csv,
@@ -181,16 +182,19 @@ TEST_F(CourseTest, TheRosterNamesTheStudentsAndTheirVariants)
 
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "wireframe-render: roster row 5 (Козлов): no folder kozlov.\n"
-                       "wireframe-render: roster row 6 (Орлов): unknown variant 7.\n");
-    EXPECT_EQ(Verdicts(run.out), u"Verdicts:\n"
-                                 "  Иванов Иван, variant 1: passed\n"
-                                 "  Орлов, variant 7: not judged: unknown variant 7\n"
-                                 "  Петров Пётр, variant 2: not passed: missing 2 lines, 3 extra\n"
-                                 "  stranger: not judged: not on the roster\n"
-                                 "  Сидоров, variant 1: not handed in (only cube.docx)\n"
-                                 "  Козлов, variant 2: not handed in (no folder kozlov)\n"
-                                 "same models: Иванов Иван, Петров Пётр (all 3 lines match)\n"
-                                 "same models: Орлов, stranger (all 2 lines match)\n"_s);
+                       "wireframe-render: roster row 6 (Орлов): unknown variant 7.\n"
+                       "wireframe-render: roster row 7 (Иванов Пётр): the folder ivanov is named in row 2 already.\n");
+    EXPECT_EQ(Verdicts(run.out),
+              u"Verdicts:\n"
+              "  Иванов Иван, variant 1: passed\n"
+              "  Орлов, variant 7: not judged: unknown variant 7\n"
+              "  Петров Пётр, variant 2: not passed: missing 2 lines, 3 extra\n"
+              "  stranger: not judged: not on the roster\n"
+              "  Сидоров, variant 1: not handed in (only cube.docx)\n"
+              "  Козлов, variant 2: not handed in (no folder kozlov)\n"
+              "  Иванов Пётр, variant 1: not handed in (the folder ivanov is named in row 2 already)\n"
+              "same models: Иванов Иван, Петров Пётр (all 3 lines match)\n"
+              "same models: Орлов, stranger (all 2 lines match)\n"_s);
     const QString gradebook = QString::fromUtf8(ReadBytes(csv));
     EXPECT_TRUE(gradebook.contains(u"\r\nИванов Иван,1,passed,3 of 3,"_s)) << gradebook.toStdString();
     EXPECT_TRUE(gradebook.contains(u"\r\nПетров Пётр,2,\"not passed: missing 2 lines, 3 extra\",0 of 2,"_s));
