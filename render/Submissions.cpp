@@ -9,6 +9,7 @@
 #include "Roster.h"
 #include "Variants.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -135,16 +136,17 @@ QString RosterFolder(const QString& folder, const std::vector<Folder>& folders, 
 }
 
 // Two students of one folder name in two groups (a/group1/ivanov and
-// b/group2/ivanov) are told apart by their group's folder, as their
-// pictures are.
+// b/group2/ivanov) are told apart by their group's folder as it was named.
 void KeepNamesApart(std::vector<ModelSource>& sources)
 {
     std::map<QString, std::set<int>> idsOfName;
     for (const ModelSource& source : sources)
         idsOfName[source.student.name].insert(source.student.id);
     for (ModelSource& source : sources) {
-        const QString group = QFileInfo(source.group).fileName();
-        if (idsOfName[source.student.name].size() > 1 && !group.isEmpty())
+        // The group as it was named: 2025/group1 and 2026/group1 differ
+        // where their last folders do not.
+        const QString group = LocalFileName::ForDisplay(QDir::cleanPath(source.group));
+        if (idsOfName[source.student.name].size() > 1 && !group.isEmpty() && group != u'.')
             source.student.name = group + u'/' + source.student.name;
     }
 }

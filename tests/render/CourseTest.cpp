@@ -155,6 +155,20 @@ TEST_F(CourseTest, EveryFolderWithoutAModelIsNotHandedInAndListed)
     EXPECT_TRUE(html.contains(u"<li id=\"total-not-handed-in\" class=\"bad\"><data value=\"3\">"_s));
 }
 
+// Two groups of one name, a year apart, each with an Иванов: every name a
+// teacher reads stands for one student.
+TEST_F(CourseTest, StudentsOfOneFolderNameInGroupsOfOneNameAreToldApart)
+{
+    Write(u"2025/ИВТ-21/Иванов/cube.txt"_s, kVariant1);
+    Write(u"2026/ИВТ-21/Иванов/cube.txt"_s, kVariant1 + " 3 1 1 1 2 2 2\r\n");
+
+    const RenderRun run = RenderRun::Of({u"-o"_s, Path(u"out"_s), Path(u"2025/ИВТ-21"_s), Path(u"2026/ИВТ-21"_s)});
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Verdicts(run.out), u"Verdicts:\n  "_s + Path(u"2025/ИВТ-21"_s) + u"/Иванов: passed\n  "_s
+                                     + Path(u"2026/ИВТ-21"_s) + u"/Иванов: passed\n"_s);
+}
+
 // A class list with its variants: each student is compared with their own
 // variant's reference; a student without a folder or with an unknown variant
 // is said on standard error and gets a row, and the run goes on.
