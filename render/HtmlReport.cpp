@@ -234,7 +234,10 @@ QString HtmlReport::Row(const FileResult& result)
                 problemText, !messages.isEmpty());
 
     const auto& counts = result.comparison;
-    row += NumberCell(QStringLiteral("matched"), counts ? std::optional<int>(counts->Matched()) : std::nullopt);
+    // "Matched of" at the front says it already: the column is left out,
+    // its cells kept for the sorting and for scripts.
+    row += Cell(QStringLiteral("matched"), counts ? QString::number(counts->Matched()) : QStringLiteral("-1"),
+                counts ? QString::number(counts->Matched()) : QStringLiteral("\u2014"), false);
     row += NumberCell(QStringLiteral("missing"), counts ? std::optional<int>(counts->Missing()) : std::nullopt);
     row += NumberCell(QStringLiteral("extra"), counts ? std::optional<int>(counts->Extra()) : std::nullopt);
 
@@ -347,8 +350,8 @@ QList<HtmlReport::Column> HtmlReport::Columns()
     const QString wide = QStringLiteral("wide");
     return {
         {QStringLiteral("student"), text, tr("Student"), {}},
-        {QStringLiteral("variant"), text, tr("Variant"), {}},
-        {QStringLiteral("verdict"), text, tr("Verdict"), {}},
+        {QStringLiteral("variant"), text, tr("Variant"), QStringLiteral("short")},
+        {QStringLiteral("verdict"), text, tr("Verdict"), wide},
         {QStringLiteral("matchedof"), number, tr("Matched of"), number},
         {QStringLiteral("folder"), text, tr("Folder"), {}},
         {QStringLiteral("file"), text, tr("File"), {}},
@@ -358,7 +361,7 @@ QList<HtmlReport::Column> HtmlReport::Columns()
         {QStringLiteral("matched"), number, tr("Matched"), number},
         {QStringLiteral("missing"), number, tr("Missing"), number},
         {QStringLiteral("extra"), number, tr("Extra"), number},
-        {QStringLiteral("warnings"), number, tr("Warnings"), wide},
+        {QStringLiteral("warnings"), number, tr("Warnings"), {}},
     };
 }
 

@@ -177,7 +177,7 @@ TEST_F(ReportInBrowserTest, NoColumnIsCutOffAtEitherWidth)
         EXPECT_EQ(Attribute(dom, u"data-overflow"_s), u"none"_s) << width;
         if (width == 1280) {
             EXPECT_EQ(Attribute(dom, u"data-heads"_s),
-                      u"Student,Verdict,Matched of,File,Views,Lines,Problem,Matched,Missing,Extra,Warnings"_s);
+                      u"Student,Verdict,Matched of,File,Views,Lines,Problem,Missing,Extra,Warnings"_s);
         }
     }
 }
