@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: wireframe-lab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "PagePicture.h"
+
+#include "JsonText.h"
+#include "PictureRoutines.h"
+#include "WireframeModel.h"
+
+namespace {
+
+std::string ColorJson(Color color)
+{
+    return '[' + std::to_string(color.r) + ',' + std::to_string(color.g) + ',' + std::to_string(color.b) + ']';
+}
+
+} // namespace
+
+PagePicture::PagePicture(int width, int height) : surface_(width, height, kBackground, kText)
+{
+}
+
+void PagePicture::Draw(const WireframeModel& model, int viewKind)
+{
+    WireframeModel shown = model;
+    shown.viewKind = viewKind;
+    surface_.ClearTexts();
+    ClearPicture(surface_);
+    DrawModel(surface_, shown, kLineColor);
+}
+
+std::string PagePicture::TextsJson() const
+{
+    std::string json = "[";
+    for (const RgbaSurface::Text& text : surface_.Texts()) {
+        if (json.size() > 1)
+            json += ',';
+        json += "{\"x\":" + std::to_string(text.x) + ",\"y\":" + std::to_string(text.y)
+                + ",\"text\":" + JsonText::Quoted(text.text) + ",\"background\":" + ColorJson(text.background)
+                + ",\"color\":" + ColorJson(text.color) + '}';
+    }
+    return json + ']';
+}

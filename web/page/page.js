@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: wireframe-lab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page: its events and the canvas. Reading the model and drawing its
+// picture are the core's (WireframeCore, the program's C++ in WebAssembly).
+'use strict';
+
+(async () => {
+    const core = await WireframeCore();
+    const editor = document.getElementById('model-text');
+    const view = document.getElementById('view');
+    const canvas = document.getElementById('picture');
+    const context = canvas.getContext('2d');
+    // The window's title font: "MS Sans Serif" at 11 pixels, matched to
+    // Liberation Sans where it is not installed.
+    const titleFont = '11px "MS Sans Serif", "Liberation Sans", Arial, sans-serif';
+    const encoder = new TextEncoder();
+
+    // The editor's text as the bytes the core reads, in its memory; freed
+    // by the caller.
+    function InCore(text) {
+        const bytes = encoder.encode(text);
+        const address = core._malloc(Math.max(1, bytes.length));
+        core.HEAPU8.set(bytes, address);
+        return [address, bytes.length];
+    }
+
+    function Rgb([r, g, b]) {
+        return `rgb(${r}, ${g}, ${b})`;
+    }
+
+    // The texts the picture leaves to the page, their top-left corner at
+    // the given point. Their box is left out: it has the picture's
+    // background, and drawn now it would cover the lines that the window
+    // draws over it.
+    function DrawTexts() {
+        const texts = JSON.parse(core.UTF8ToString(core._PictureTextsAsJson()));
+        context.font = titleFont;
+        context.textBaseline = 'top';
+        for (const text of texts) {
+            context.fillStyle = Rgb(text.color);
+            context.fillText(text.text, text.x, text.y);
+        }
+    }
+
+    function Draw() {
+        const [address, size] = InCore(editor.value);
+        const pixels = core._DrawModelPicture(address, size, Number(view.value), canvas.width, canvas.height);
+        core._free(address);
+        const image = new ImageData(
+            new Uint8ClampedArray(core.HEAPU8.buffer, pixels, canvas.width * canvas.height * 4), canvas.width,
+            canvas.height);
+        context.putImageData(image, 0, 0);
+        DrawTexts();
+    }
+
+    // Redrawn at most once a frame, however fast the student types.
+    let pending = false;
+    function DrawSoon() {
+        if (pending)
+            return;
+        pending = true;
+        requestAnimationFrame(() => {
+            pending = false;
+            Draw();
+        });
+    }
+
+    editor.addEventListener('input', DrawSoon);
+    view.addEventListener('change', DrawSoon);
+    Draw();
+})();
