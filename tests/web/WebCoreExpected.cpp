@@ -9,7 +9,8 @@
 //     the main window's picture of each model in each view, 632 x 416 RGBA
 //     bytes as FOLDER/NAME-VIEW.rgba (VIEW 0, 1, 2), drawn by the window's
 //     surface in the window's colours with the text left out: the lines
-//     and axes alone, which the page takes from the core.
+//     and axes alone, which the page takes from the core; and in
+//     FOLDER/NAME-VIEW.text the box round the window's texts.
 
 #include "DrawingAreaLook.h"
 #include "ModelReading.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QImage>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -119,6 +121,25 @@ int WriteReaderResults(const char* out)
     return json.good() ? 0 : 1;
 }
 
+// "left top right bottom" round the pixels where the texts change the
+// picture, or "none".
+std::string TextBox(const QImage& without, const QImage& with)
+{
+    int left = without.width(), top = without.height(), right = -1, bottom = -1;
+    for (int y = 0; y < without.height(); ++y)
+        for (int x = 0; x < without.width(); ++x)
+            if (without.pixel(x, y) != with.pixel(x, y)) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
+    if (right < 0)
+        return "none";
+    return std::to_string(left) + ' ' + std::to_string(top) + ' ' + std::to_string(right) + ' '
+           + std::to_string(bottom);
+}
+
 int WritePictures(const fs::path& folder, int count, char** models)
 {
     for (int m = 0; m < count; ++m) {
@@ -131,16 +152,24 @@ int WritePictures(const fs::path& folder, int count, char** models)
         for (int view = 0; view < 3; ++view) {
             WireframeModel model = ModelReading::Of(bytes).model;
             model.viewKind = view;
+            // The picture without its texts, and with them for where they are.
             QImage image(DrawingAreaLook::kStartSize, QImage::Format_RGB32);
             QImageSurface window = DrawingAreaLook::SurfaceOver(image);
             WithoutText surface(window);
             ClearPicture(surface);
             DrawModel(surface, model, kLineColor);
-            const fs::path name = folder / (fs::path(models[m]).stem().string() + '-' + std::to_string(view) + ".rgba");
+            QImage withText(DrawingAreaLook::kStartSize, QImage::Format_RGB32);
+            QImageSurface textSurface = DrawingAreaLook::SurfaceOver(withText);
+            ClearPicture(textSurface);
+            DrawModel(textSurface, model, kLineColor);
+
+            const std::string name = (folder / fs::path(models[m]).stem()).string() + '-' + std::to_string(view);
             const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
-            std::ofstream out(name, std::ios::binary);
+            std::ofstream out(name + ".rgba", std::ios::binary);
             out.write(reinterpret_cast<const char*>(rgba.constBits()), rgba.sizeInBytes());
-            if (!out.good()) {
+            std::ofstream box(name + ".text");
+            box << TextBox(image, withText) << '\n';
+            if (!out.good() || !box.good()) {
                 std::fprintf(stderr, "cannot write %s\n", name.c_str());
                 return 1;
             }

@@ -69,4 +69,6 @@
     editor.addEventListener('input', DrawSoon);
     view.addEventListener('change', DrawSoon);
     Draw();
+    // Drawn from now on as the student types.
+    canvas.removeAttribute('aria-busy');
 })();
