@@ -9,31 +9,42 @@
 #include <cmath>
 #include <cstdlib>
 
-RgbaSurface::RgbaSurface(int width, int height, Color buttonFace, Color windowText)
-    : width_(std::max(0, width)),
-      height_(std::max(0, height)),
+RgbaSurface::RgbaSurface(int deviceWidth, int deviceHeight, Color buttonFace, Color windowText, double scale)
+    : deviceWidth_(std::max(0, deviceWidth)),
+      deviceHeight_(std::max(0, deviceHeight)),
+      scale_(scale > 0 ? scale : 1.0),
       buttonFace_(buttonFace),
       windowText_(windowText),
-      pixels_(std::size_t(width_) * std::size_t(height_) * 4, 255),
+      pixels_(std::size_t(deviceWidth_) * std::size_t(deviceHeight_) * 4, 255),
       brush_(buttonFace)
 {
+    // Where a logical size rounded down leaves a strip that ClearPicture
+    // does not reach, it has the background too.
+    for (int y = 0; y < deviceHeight_; ++y)
+        for (int x = 0; x < deviceWidth_; ++x)
+            Plot(x, y, buttonFace_);
 }
 
 void RgbaSurface::Plot(int x, int y, Color color)
 {
-    std::uint8_t* const pixel = &pixels_[(std::size_t(y) * std::size_t(width_) + std::size_t(x)) * 4];
+    std::uint8_t* const pixel = &pixels_[(std::size_t(y) * std::size_t(deviceWidth_) + std::size_t(x)) * 4];
     pixel[0] = color.r;
     pixel[1] = color.g;
     pixel[2] = color.b;
     pixel[3] = 255;
 }
 
+// In device pixels, the edges scaled and rounded.
 void RgbaSurface::FillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom)
 {
-    const int l = int(std::clamp<std::int64_t>(left, 0, width_));
-    const int t = int(std::clamp<std::int64_t>(top, 0, height_));
-    const int r = int(std::clamp<std::int64_t>(right, 0, width_));
-    const int b = int(std::clamp<std::int64_t>(bottom, 0, height_));
+    const auto device = [this](std::int64_t edge, int logicalLimit, int deviceLimit) {
+        const std::int64_t logical = std::clamp<std::int64_t>(edge, 0, logicalLimit);
+        return std::min(int(std::lround(double(logical) * scale_)), deviceLimit);
+    };
+    const int l = device(left, Width(), deviceWidth_);
+    const int t = device(top, Height(), deviceHeight_);
+    const int r = device(right, Width(), deviceWidth_);
+    const int b = device(bottom, Height(), deviceHeight_);
     for (int y = t; y < b; ++y)
         for (int x = l; x < r; ++x)
             Plot(x, y, brush_);
@@ -56,36 +67,49 @@ void RgbaSurface::LineTo(std::int64_t x, std::int64_t y)
 }
 
 // The end pixel is left out; a dash counts the steps along the longer axis
-// from the line's start.
+// from the line's start. At a scale the line is as thick as one logical
+// pixel and steps by one device pixel, its dashes scaled.
 void RgbaSurface::DrawThinLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1)
 {
-    RasterizeLine(x0, y0, x1, y1, width_, height_, [&](int px, int py) {
-        const std::int64_t step = std::max(std::abs(px - x0), std::abs(py - y0));
-        if (!penDashed_ || step % (kDashOn + kDashOff) < kDashOn)
-            Plot(px, py, pen_);
-    });
+    if (scale_ == 1.0) {
+        RasterizeLine(x0, y0, x1, y1, deviceWidth_, deviceHeight_, [&](int px, int py) {
+            const std::int64_t step = std::max(std::abs(px - x0), std::abs(py - y0));
+            if (!penDashed_ || step % (kDashOn + kDashOff) < kDashOn)
+                Plot(px, py, pen_);
+        });
+        return;
+    }
+    const std::int64_t dashOn = std::max<std::int64_t>(1, std::llround(kDashOn * scale_));
+    const std::int64_t dashPeriod = dashOn + std::max<std::int64_t>(1, std::llround(kDashOff * scale_));
+    RasterizeScaledLine(x0, y0, x1, y1, scale_, std::max(1, int(std::lround(scale_))), deviceWidth_, deviceHeight_,
+                        [&](int px, int py, std::int64_t step) {
+                            if (!penDashed_ || step % dashPeriod < dashOn)
+                                Plot(px, py, pen_);
+                        });
 }
 
-// A wide pen with round caps: the pixels whose centres lie within half the
-// width of the segment, both ends included. Only the selected line and the
-// comparison's marks are wide.
+// A wide pen with round caps: the device pixels whose centres lie within
+// half the width of the scaled segment, both ends included. Only the
+// selected line is wide; the window's wide lines come from QPainter, which
+// this matches only roughly.
 void RgbaSurface::DrawWideLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1)
 {
-    const double radius = penWidth_ / 2.0;
-    const double margin = std::ceil(radius);
-    const double left = std::max<double>(0, double(std::min(x0, x1)) - margin);
-    const double right = std::min<double>(width_ - 1, double(std::max(x0, x1)) + margin);
-    const double top = std::max<double>(0, double(std::min(y0, y1)) - margin);
-    const double bottom = std::min<double>(height_ - 1, double(std::max(y0, y1)) + margin);
+    const double radius = penWidth_ * scale_ / 2.0;
+    const double ax = double(x0) * scale_;
+    const double ay = double(y0) * scale_;
+    const double dx = double(x1 - x0) * scale_;
+    const double dy = double(y1 - y0) * scale_;
+    const double left = std::max(0.0, std::floor(std::min(ax, ax + dx) - radius));
+    const double right = std::min(deviceWidth_ - 1.0, std::ceil(std::max(ax, ax + dx) + radius));
+    const double top = std::max(0.0, std::floor(std::min(ay, ay + dy) - radius));
+    const double bottom = std::min(deviceHeight_ - 1.0, std::ceil(std::max(ay, ay + dy) + radius));
     if (left > right || top > bottom)
         return;
-    const double dx = double(x1 - x0);
-    const double dy = double(y1 - y0);
     const double lengthSquared = dx * dx + dy * dy;
     for (int py = int(top); py <= int(bottom); ++py)
         for (int px = int(left); px <= int(right); ++px) {
-            const double rx = px - double(x0);
-            const double ry = py - double(y0);
+            const double rx = px - ax;
+            const double ry = py - ay;
             const double along = lengthSquared > 0 ? std::clamp((rx * dx + ry * dy) / lengthSquared, 0.0, 1.0) : 0.0;
             const double ex = rx - along * dx;
             const double ey = ry - along * dy;

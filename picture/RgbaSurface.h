@@ -12,9 +12,11 @@
 // Draws into a plain buffer of RGBA bytes, row by row from the top, four
 // bytes a pixel, alpha always 255: the picture for a page in a browser,
 // which has no Qt. One-pixel lines have the window's pixels (the same
-// rasteriser). Text needs a font, which the buffer has not: the surface keeps
-// each text with its place and colours, and whoever shows the buffer draws
-// them on top with the fonts at hand.
+// rasteriser), also at `scale` device pixels per pixel, as the window draws
+// on a high-resolution screen: coordinates stay logical pixels. Text needs a
+// font, which the buffer has not: the surface keeps each text with its
+// place and colours, and whoever shows the buffer draws them on top with the
+// fonts at hand.
 class RgbaSurface : public DrawingSurface {
 public:
     struct Text {
@@ -28,10 +30,11 @@ public:
         bool operator==(const Text&) const = default;
     };
 
-    RgbaSurface(int width, int height, Color buttonFace, Color windowText);
+    // The buffer's size in device pixels.
+    RgbaSurface(int deviceWidth, int deviceHeight, Color buttonFace, Color windowText, double scale = 1.0);
 
-    int Width() const override { return width_; }
-    int Height() const override { return height_; }
+    int Width() const override { return int(deviceWidth_ / scale_); }
+    int Height() const override { return int(deviceHeight_ / scale_); }
     Color ButtonFace() const override { return buttonFace_; }
 
     void SetBrushColor(Color color) override { brush_ = color; }
@@ -44,6 +47,9 @@ public:
     void LineTo(std::int64_t x, std::int64_t y) override;
     void TextOut(std::int64_t x, std::int64_t y, const std::string& text) override;
 
+    int DeviceWidth() const { return deviceWidth_; }
+    int DeviceHeight() const { return deviceHeight_; }
+    double Scale() const { return scale_; }
     const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
     // The texts in the order they were drawn; ClearTexts forgets them, for a
     // new picture.
@@ -55,8 +61,9 @@ private:
     void DrawThinLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
     void DrawWideLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
 
-    int width_;
-    int height_;
+    int deviceWidth_;
+    int deviceHeight_;
+    double scale_;
     Color buttonFace_;
     Color windowText_;
     std::vector<std::uint8_t> pixels_;

@@ -16,7 +16,8 @@ std::string ColorJson(Color color)
 
 } // namespace
 
-PagePicture::PagePicture(int width, int height) : surface_(width, height, kBackground, kText)
+PagePicture::PagePicture(int deviceWidth, int deviceHeight, double scale)
+    : surface_(deviceWidth, deviceHeight, kBackground, kText, scale)
 {
 }
 
@@ -24,20 +25,24 @@ void PagePicture::Draw(const WireframeModel& model, int viewKind)
 {
     WireframeModel shown = model;
     shown.viewKind = viewKind;
+    originX_ = model.originX;
+    originY_ = model.originY;
     surface_.ClearTexts();
     ClearPicture(surface_);
     DrawModel(surface_, shown, kLineColor);
 }
 
-std::string PagePicture::TextsJson() const
+std::string PagePicture::Json() const
 {
-    std::string json = "[";
+    std::string json = "{\"origin\":[" + std::to_string(originX_) + ',' + std::to_string(originY_) + "],\"texts\":[";
+    bool first = true;
     for (const RgbaSurface::Text& text : surface_.Texts()) {
-        if (json.size() > 1)
+        if (!first)
             json += ',';
+        first = false;
         json += "{\"x\":" + std::to_string(text.x) + ",\"y\":" + std::to_string(text.y)
                 + ",\"text\":" + JsonText::Quoted(text.text) + ",\"background\":" + ColorJson(text.background)
                 + ",\"color\":" + ColorJson(text.color) + '}';
     }
-    return json + ']';
+    return json + "]}";
 }

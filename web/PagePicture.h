@@ -10,9 +10,9 @@
 struct WireframeModel;
 
 // The main window's picture of a model for the page: drawn by the window's
-// picture routines into RGBA pixels of the size the page's canvas has, in
-// the colours of the window's drawing area; the texts are left for the page
-// to draw (RgbaSurface::Texts).
+// picture routines into RGBA pixels of the size the page's canvas has, at
+// the screen's resolution, in the colours of the window's drawing area; the
+// texts are left for the page to draw (RgbaSurface::Texts).
 class PagePicture {
 public:
     // Qt's standard palette, which the window has on a desktop without a
@@ -21,7 +21,9 @@ public:
     static constexpr Color kBackground{239, 239, 239};
     static constexpr Color kText{0, 0, 0};
 
-    PagePicture(int width, int height);
+    // The canvas's size in device pixels, and the device pixels per CSS
+    // pixel.
+    PagePicture(int deviceWidth, int deviceHeight, double scale);
 
     // The picture that "Показать все" shows for the model in the view
     // (0 orthogonal, 1 isometric, 2 dimetric; any other draws nothing on the
@@ -29,10 +31,14 @@ public:
     void Draw(const WireframeModel& model, int viewKind);
 
     const RgbaSurface& Surface() const { return surface_; }
-    // The texts of the picture as a JSON array of {"x", "y", "text",
-    // "background": [r, g, b], "color": [r, g, b]}.
-    std::string TextsJson() const;
+    // What the page adds to the pixels, as JSON: "origin", the model's
+    // origin on the picture as [x, y] (where a narrow screen shows it), and
+    // "texts", each as {"x", "y", "text", "background": [r, g, b], "color":
+    // [r, g, b]}.
+    std::string Json() const;
 
 private:
     RgbaSurface surface_;
+    std::int32_t originX_ = 0;
+    std::int32_t originY_ = 0;
 };

@@ -32,20 +32,24 @@ EMSCRIPTEN_KEEPALIVE const char* ReadModelAsJson(const char* bytes, int size)
 }
 
 // The window's picture of the model in the bytes, in the view, as
-// width x height RGBA pixels; PictureTextsAsJson gives its texts.
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* DrawModelPicture(const char* bytes, int size, int viewKind, int width,
-                                                          int height)
+// deviceWidth x deviceHeight RGBA pixels at scale device pixels per pixel;
+// PictureAsJson gives what the page adds.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* DrawModelPicture(const char* bytes, int size, int viewKind, int deviceWidth,
+                                                          int deviceHeight, double scale)
 {
-    if (!picture || picture->Surface().Width() != width || picture->Surface().Height() != height)
-        picture = std::make_unique<PagePicture>(width, height);
+    const RgbaSurface* surface = picture ? &picture->Surface() : nullptr;
+    if (!surface || surface->DeviceWidth() != deviceWidth || surface->DeviceHeight() != deviceHeight
+        || surface->Scale() != scale)
+        picture = std::make_unique<PagePicture>(deviceWidth, deviceHeight, scale);
     picture->Draw(ModelReading::Of(std::string_view(bytes, std::size_t(size))).model, viewKind);
     return picture->Surface().Pixels().data();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* PictureTextsAsJson()
+// The last picture's PagePicture::Json.
+EMSCRIPTEN_KEEPALIVE const char* PictureAsJson()
 {
     static std::string json;
-    json = picture ? picture->TextsJson() : "[]";
+    json = picture ? picture->Json() : "{\"origin\":[0,0],\"texts\":[]}";
     return json.c_str();
 }
 }

@@ -14,8 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -71,28 +73,37 @@ const SurfaceCase kCases[] = {
      }},
 };
 
-class RgbaSurfaceTest : public testing::TestWithParam<SurfaceCase> {};
+// A picture and the device pixels per pixel: 1, a high-resolution screen's
+// 2, and the 1.5 of many laptops.
+class RgbaSurfaceTest : public testing::TestWithParam<std::tuple<SurfaceCase, double>> {};
 
 // The page's surface gives the window's pixels but the texts, which the
 // page draws.
 TEST_P(RgbaSurfaceTest, DrawsThePixelsOfTheWindowsSurface)
 {
+    const auto& [drawing, scale] = GetParam();
+    const int width = int(std::ceil(632 * scale));
+    const int height = int(std::ceil(416 * scale));
     const QColor face(kFace.r, kFace.g, kFace.b);
-    QImage image(632, 416, QImage::Format_RGB32);
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(face);
+    image.setDevicePixelRatio(scale);
     QImageSurface windowSurface(image, QFont(), face, QColor(Qt::black));
     WithoutText window(windowSurface);
-    RgbaSurface page(632, 416, kFace, kText);
+    RgbaSurface page(width, height, kFace, kText, scale);
+    ASSERT_EQ(page.Width(), window.Width());
+    ASSERT_EQ(page.Height(), window.Height());
     for (DrawingSurface* surface : {static_cast<DrawingSurface*>(&window), static_cast<DrawingSurface*>(&page)}) {
         ClearPicture(*surface);
-        GetParam().draw(*surface);
+        drawing.draw(*surface);
     }
 
     const QImage expected = image.convertToFormat(QImage::Format_RGBA8888);
     ASSERT_EQ(page.Pixels().size(), std::size_t(expected.sizeInBytes()));
     int differing = 0;
-    for (int y = 0; y < 416; ++y)
-        for (int x = 0; x < 632; ++x) {
-            const std::uint8_t* drawn = &page.Pixels()[(std::size_t(y) * 632 + std::size_t(x)) * 4];
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t* drawn = &page.Pixels()[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
             const std::uint8_t* wanted = expected.constScanLine(y) + x * 4;
             if (std::equal(drawn, drawn + 4, wanted))
                 continue;
@@ -104,9 +115,12 @@ TEST_P(RgbaSurfaceTest, DrawsThePixelsOfTheWindowsSurface)
     EXPECT_EQ(differing, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, RgbaSurfaceTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<SurfaceCase>& param) {
-                             return std::string(param.param.name);
+INSTANTIATE_TEST_SUITE_P(Pictures, RgbaSurfaceTest,
+                         testing::Combine(testing::ValuesIn(kCases), testing::Values(1.0, 2.0, 1.5)),
+                         [](const testing::TestParamInfo<std::tuple<SurfaceCase, double>>& param) {
+                             const double scale = std::get<1>(param.param);
+                             return std::string(std::get<0>(param.param).name) + "AtScale" + std::to_string(int(scale))
+                                    + (scale == int(scale) ? "" : "Point5");
                          });
 
 TEST(RgbaSurface, KeepsEachTextWithItsPlaceAndColoursForThePage)

@@ -7,7 +7,9 @@
 //     {"name", "bytes" (hex), "reading" (ModelReading::Json)};
 //   web-core-expected pictures FOLDER MODEL...
 //     the main window's picture of each model in each view, 632 x 416 RGBA
-//     bytes as FOLDER/NAME-VIEW.rgba (VIEW 0, 1, 2), drawn by the window's
+//     bytes as FOLDER/NAME-VIEW.rgba (VIEW 0, 1, 2) and as the window draws
+//     it on a screen of twice the resolution, 1264 x 832, in
+//     FOLDER/NAME-VIEWx2.rgba; drawn by the window's
 //     surface in the window's colours with the text left out: the lines
 //     and axes alone, which the page takes from the core; and in
 //     FOLDER/NAME-VIEW.text the box round the window's texts.
@@ -164,12 +166,25 @@ int WritePictures(const fs::path& folder, int count, char** models)
             DrawModel(textSurface, model, kLineColor);
 
             const std::string name = (folder / fs::path(models[m]).stem()).string() + '-' + std::to_string(view);
-            const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
-            std::ofstream out(name + ".rgba", std::ios::binary);
-            out.write(reinterpret_cast<const char*>(rgba.constBits()), rgba.sizeInBytes());
+            QImage sharp(DrawingAreaLook::kStartSize * 2, QImage::Format_RGB32);
+            sharp.setDevicePixelRatio(2);
+            sharp.fill(DrawingAreaLook::Background());
+            QImageSurface sharpWindow = DrawingAreaLook::SurfaceOver(sharp);
+            WithoutText sharpSurface(sharpWindow);
+            ClearPicture(sharpSurface);
+            DrawModel(sharpSurface, model, kLineColor);
+            for (const auto& [picture, suffix] : {std::pair(&image, ""), std::pair(&sharp, "x2")}) {
+                const QImage rgba = picture->convertToFormat(QImage::Format_RGBA8888);
+                std::ofstream out(name + suffix + ".rgba", std::ios::binary);
+                out.write(reinterpret_cast<const char*>(rgba.constBits()), rgba.sizeInBytes());
+                if (!out.good()) {
+                    std::fprintf(stderr, "cannot write %s%s.rgba\n", name.c_str(), suffix);
+                    return 1;
+                }
+            }
             std::ofstream box(name + ".text");
             box << TextBox(image, withText) << '\n';
-            if (!out.good() || !box.good()) {
+            if (!box.good()) {
                 std::fprintf(stderr, "cannot write %s\n", name.c_str());
                 return 1;
             }

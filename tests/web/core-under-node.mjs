@@ -8,11 +8,11 @@
 // Prints each difference and exits with 1 when there is any.
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { basename, extname, join } from 'node:path';
+import { basename, extname, join, resolve } from 'node:path';
 import { isDeepStrictEqual } from 'node:util';
 
 const [corePath, mode, ...rest] = process.argv.slice(2);
-const core = await createRequire(import.meta.url)(corePath)();
+const core = await createRequire(import.meta.url)(resolve(corePath))();
 
 // The bytes in the module's memory for one call; freed by the caller.
 function InModule(bytes) {
@@ -43,30 +43,32 @@ if (mode === 'reader') {
     console.log(`${cases.length} files read`);
 } else if (mode === 'pictures') {
     const [folder, ...models] = rest;
-    const [width, height] = [632, 416];
     for (const model of models) {
         const bytes = readFileSync(model);
-        for (const view of [0, 1, 2]) {
-            const name = `${basename(model, extname(model))}-${view}`;
-            const expected = readFileSync(join(folder, `${name}.rgba`));
-            const address = InModule(bytes);
-            const pixels = core._DrawModelPicture(address, bytes.length, view, width, height);
-            core._free(address);
-            const drawn = core.HEAPU8.subarray(pixels, pixels + width * height * 4);
-            const wrong = [];
-            for (let i = 0; i < expected.length; i += 4)
-                if (drawn[i] !== expected[i] || drawn[i + 1] !== expected[i + 1] || drawn[i + 2] !== expected[i + 2] ||
-                    drawn[i + 3] !== expected[i + 3])
-                    wrong.push(i / 4);
-            if (expected.length !== width * height * 4 || wrong.length > 0)
-                failures.push(`${name}: ${wrong.length} pixels differ, first at ` + wrong.slice(0, 5).map((p) => {
-                    const i = p * 4;
-                    return `(${p % width}, ${Math.floor(p / width)}) rgba ${[...drawn.subarray(i, i + 4)]} ` +
-                        `instead of ${[...expected.subarray(i, i + 4)]}`;
-                }).join(', '));
-        }
+        // On an ordinary screen and on one of twice its resolution.
+        for (const [scale, suffix] of [[1, ''], [2, 'x2']])
+            for (const view of [0, 1, 2]) {
+                const [width, height] = [632 * scale, 416 * scale];
+                const name = `${basename(model, extname(model))}-${view}${suffix}`;
+                const expected = readFileSync(join(folder, `${name}.rgba`));
+                const address = InModule(bytes);
+                const pixels = core._DrawModelPicture(address, bytes.length, view, width, height, scale);
+                core._free(address);
+                const drawn = core.HEAPU8.subarray(pixels, pixels + width * height * 4);
+                const wrong = [];
+                for (let i = 0; i < expected.length; i += 4)
+                    if (drawn[i] !== expected[i] || drawn[i + 1] !== expected[i + 1] ||
+                        drawn[i + 2] !== expected[i + 2] || drawn[i + 3] !== expected[i + 3])
+                        wrong.push(i / 4);
+                if (expected.length !== width * height * 4 || wrong.length > 0)
+                    failures.push(`${name}: ${wrong.length} pixels differ, first at ` + wrong.slice(0, 5).map((p) => {
+                        const i = p * 4;
+                        return `(${p % width}, ${Math.floor(p / width)}) rgba ${[...drawn.subarray(i, i + 4)]} ` +
+                            `instead of ${[...expected.subarray(i, i + 4)]}`;
+                    }).join(', '));
+            }
     }
-    console.log(`${models.length * 3} pictures drawn`);
+    console.log(`${models.length * 6} pictures drawn`);
 } else {
     console.error('usage: core-under-node.mjs CORE.js reader EXPECTED.json | pictures FOLDER MODEL...');
     process.exit(2);

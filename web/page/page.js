@@ -33,8 +33,7 @@
     // the given point. Their box is left out: it has the picture's
     // background, and drawn now it would cover the lines that the window
     // draws over it.
-    function DrawTexts() {
-        const texts = JSON.parse(core.UTF8ToString(core._PictureTextsAsJson()));
+    function DrawTexts(texts) {
         context.font = titleFont;
         context.textBaseline = 'top';
         for (const text of texts) {
@@ -43,15 +42,23 @@
         }
     }
 
+    // At the screen's resolution, as the window draws on a high-resolution
+    // screen; the canvas keeps its size on the page.
     function Draw() {
+        const scale = window.devicePixelRatio || 1;
+        const [width, height] = [Math.ceil(632 * scale), Math.ceil(416 * scale)];
+        if (canvas.width !== width || canvas.height !== height)
+            [canvas.width, canvas.height] = [width, height];
         const [address, size] = InCore(editor.value);
-        const pixels = core._DrawModelPicture(address, size, Number(view.value), canvas.width, canvas.height);
+        const pixels = core._DrawModelPicture(address, size, Number(view.value), width, height, scale);
         core._free(address);
-        const image = new ImageData(
-            new Uint8ClampedArray(core.HEAPU8.buffer, pixels, canvas.width * canvas.height * 4), canvas.width,
-            canvas.height);
-        context.putImageData(image, 0, 0);
-        DrawTexts();
+        context.putImageData(new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, pixels, width * height * 4),
+            width, height), 0, 0);
+        const picture = JSON.parse(core.UTF8ToString(core._PictureAsJson()));
+        context.setTransform(scale, 0, 0, scale, 0, 0);
+        DrawTexts(picture.texts);
+        context.setTransform(1, 0, 0, 1, 0, 0);
+        return picture;
     }
 
     // Redrawn at most once a frame, however fast the student types.
@@ -67,8 +74,12 @@
     }
 
     editor.addEventListener('input', DrawSoon);
+    // Moved to a screen of another resolution, or zoomed.
+    window.addEventListener('resize', DrawSoon);
     view.addEventListener('change', DrawSoon);
-    Draw();
+    // A screen narrower than the picture shows the part round the origin.
+    const frame = canvas.parentElement;
+    frame.scrollLeft = Math.max(0, Draw().origin[0] - frame.clientWidth / 2);
     // Drawn from now on as the student types.
     canvas.removeAttribute('aria-busy');
 })();
