@@ -37,7 +37,11 @@ std::string ModelReading::Json() const
     json += std::string(",\"moreThanCapacity\":") + (report.moreThanCapacity ? "true" : "false");
     json += ",\"lastScanResult\":" + std::to_string(report.lastScanResult);
     json += ",\"groupsRead\":" + std::to_string(report.groupsRead);
-    json += ",\"groupStarts\":[";
+    json += ",\"messages\":[";
+    const std::vector<ReaderMessage> messages = ReaderMessages(report);
+    for (std::size_t i = 0; i < messages.size(); ++i)
+        json += (i ? "," : "") + JsonText::Quoted(messages[i].text);
+    json += "],\"groupStarts\":[";
     for (std::size_t i = 0; i < report.groupStarts.size(); ++i) {
         const auto& start = report.groupStarts[i];
         json += (i ? ",[" : "[") + std::to_string(start.line) + ',' + std::to_string(start.column) + ']';

@@ -20,7 +20,8 @@ struct ModelReading {
 
     // For the page, in one canonical form: the problem ("none",
     // "badNumbers"), its line and column, whether content followed the
-    // fiftieth line, the last scan's result, the groups read with their
+    // fiftieth line, the last scan's result, the reader's messages as the
+    // window shows them (ReaderMessages), the groups read with their
     // starts as [line, column], and all fifty lines as [Xn, Yn, Zn, Xk, Yk,
     // Zk] (a group that broke off has changed its first fields).
     std::string Json() const;

@@ -12,7 +12,8 @@
 //     FOLDER/NAME-VIEWx2.rgba; drawn by the window's
 //     surface in the window's colours with the text left out: the lines
 //     and axes alone, which the page takes from the core; and in
-//     FOLDER/NAME-VIEW.text the box round the window's texts.
+//     FOLDER/NAME-VIEW.text the box round the window's texts; and the
+//     model's reading in FOLDER/NAME.json (ModelReading::Json).
 
 #include "DrawingAreaLook.h"
 #include "ModelReading.h"
@@ -151,6 +152,13 @@ int WritePictures(const fs::path& folder, int count, char** models)
             std::fprintf(stderr, "cannot read %s\n", models[m]);
             return 1;
         }
+        const std::string stem = (folder / fs::path(models[m]).stem()).string();
+        std::ofstream reading(stem + ".json");
+        reading << ModelReading::Of(bytes).Json() << '\n';
+        if (!reading.good()) {
+            std::fprintf(stderr, "cannot write %s.json\n", stem.c_str());
+            return 1;
+        }
         for (int view = 0; view < 3; ++view) {
             WireframeModel model = ModelReading::Of(bytes).model;
             model.viewKind = view;
@@ -165,7 +173,7 @@ int WritePictures(const fs::path& folder, int count, char** models)
             ClearPicture(textSurface);
             DrawModel(textSurface, model, kLineColor);
 
-            const std::string name = (folder / fs::path(models[m]).stem()).string() + '-' + std::to_string(view);
+            const std::string name = stem + '-' + std::to_string(view);
             QImage sharp(DrawingAreaLook::kStartSize * 2, QImage::Format_RGB32);
             sharp.setDevicePixelRatio(2);
             sharp.fill(DrawingAreaLook::Background());

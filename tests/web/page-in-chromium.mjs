@@ -5,7 +5,8 @@
 // pipe (no other program): a student types each model into the editor and
 // chooses each view, and the canvas must hold the pixels that
 // web-core-expected wrote for the window, outside the box round the title,
-// which the browser's fonts draw. Also: the page is one file of under
+// which the browser's fonts draw, and the status strip the reader's
+// messages. Also: the page is one file of under
 // 400 KB, its controls have their names, no request leaves it, and it
 // reports no error.
 //   node page-in-chromium.mjs CHROMIUM PAGE.html PROFILE_FOLDER EXPECTED_FOLDER MODEL...
@@ -115,6 +116,12 @@ async function Run() {
         // Typed over whatever the editor held.
         await Evaluate(`document.getElementById('model-text').focus(); document.getElementById('model-text').select()`);
         await Page('Input.insertText', { text: readFileSync(model, 'latin1') });
+        await Frame();
+        // The reader's messages in the status strip.
+        const { messages } = JSON.parse(readFileSync(join(expectedFolder, `${basename(model, extname(model))}.json`)));
+        const status = await Evaluate(`document.getElementById('status').textContent`);
+        if (status !== messages.join('\n'))
+            Fail(`${model}: the status says ${JSON.stringify(status)} instead of ${JSON.stringify(messages)}`);
         for (const view of [0, 1, 2]) {
             // With the keys, as the student moves through the list.
             await Evaluate(`document.getElementById('view').focus()`);

@@ -10,6 +10,7 @@
     const editor = document.getElementById('model-text');
     const view = document.getElementById('view');
     const canvas = document.getElementById('picture');
+    const status = document.getElementById('status');
     const context = canvas.getContext('2d');
     // The window's title font: "MS Sans Serif" at 11 pixels, matched to
     // Liberation Sans where it is not installed.
@@ -50,8 +51,13 @@
         if (canvas.width !== width || canvas.height !== height)
             [canvas.width, canvas.height] = [width, height];
         const [address, size] = InCore(editor.value);
+        const reading = JSON.parse(core.UTF8ToString(core._ReadModelAsJson(address, size)));
         const pixels = core._DrawModelPicture(address, size, Number(view.value), width, height, scale);
         core._free(address);
+        // The reader's messages, as the window's message boxes give them.
+        const messages = reading.messages.join('\n');
+        if (status.textContent !== messages)
+            status.textContent = messages;
         context.putImageData(new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, pixels, width * height * 4),
             width, height), 0, 0);
         const picture = JSON.parse(core.UTF8ToString(core._PictureAsJson()));
