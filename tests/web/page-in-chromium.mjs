@@ -7,7 +7,8 @@
 // web-core-expected wrote for the window, outside the box round the title,
 // which the browser's fonts draw, and the status strip the reader's
 // messages. Also: the page is one file of under
-// 400 KB, its controls have their names, no request leaves it, and it
+// 400 KB, what was typed is there again after a reload and in a new tab,
+// its controls have their names, no request leaves it, and it
 // reports no error.
 //   node page-in-chromium.mjs CHROMIUM PAGE.html PROFILE_FOLDER EXPECTED_FOLDER MODEL...
 import { spawn } from 'node:child_process';
@@ -61,8 +62,8 @@ function Send(method, params = {}, sessionId = undefined) {
 }
 
 async function Run() {
-    const { targetId } = await Send('Target.createTarget', { url: 'about:blank' });
-    const { sessionId } = await Send('Target.attachToTarget', { targetId, flatten: true });
+    let { targetId } = await Send('Target.createTarget', { url: 'about:blank' });
+    let { sessionId } = await Send('Target.attachToTarget', { targetId, flatten: true });
     const Page = (method, params) => Send(method, params, sessionId);
     const Evaluate = async (expression) => {
         const { result, exceptionDetails } = await Page('Runtime.evaluate',
@@ -89,15 +90,18 @@ async function Run() {
     await Page('Log.enable');
     await Page('Runtime.enable');
     await Page('Page.enable');
-    await Page('Page.navigate', { url: pageUrl });
-    const start = Date.now();
     // Until the core has drawn its first picture (the canvas no longer busy).
-    while (!await Evaluate(`document.readyState === 'complete' &&
-        !document.getElementById('picture').hasAttribute('aria-busy')`)) {
-        if (Date.now() - start > 60000)
-            throw new Error('the page did not draw its first picture');
-        await new Promise((resolve) => setTimeout(resolve, 50));
-    }
+    const Ready = async () => {
+        const start = Date.now();
+        while (!await Evaluate(`document.readyState === 'complete' &&
+            !document.getElementById('picture')?.hasAttribute('aria-busy')`)) {
+            if (Date.now() - start > 60000)
+                throw new Error('the page did not draw its first picture');
+            await new Promise((resolve) => setTimeout(resolve, 50));
+        }
+    };
+    await Page('Page.navigate', { url: pageUrl });
+    await Ready();
 
     // Their accessible names, as a screen reader is told them.
     await Page('Accessibility.enable');
@@ -163,6 +167,29 @@ async function Run() {
                 Fail(`${name}: no title drawn`);
         }
     }
+
+    // What was typed last is there again after a reload, and in a new tab
+    // after the tab was closed, with the view chosen.
+    const lastText = readFileSync(models[models.length - 1], 'latin1');
+    const lastView = await Evaluate(`document.getElementById('view').value`);
+    const Kept = async (where) => {
+        const [text, chosen] = await Evaluate(`[document.getElementById('model-text').value,
+            document.getElementById('view').value]`);
+        // The editor keeps line breaks as LF.
+        if (text !== lastText.replace(/\r\n?/g, '\n') || chosen !== lastView)
+            Fail(`${where}: the editor holds ${JSON.stringify(text.slice(0, 40))} in view ${chosen}`);
+    };
+    await Page('Page.reload');
+    await Ready();
+    await Kept('after a reload');
+    await Send('Target.closeTarget', { targetId });
+    ({ targetId } = await Send('Target.createTarget', { url: 'about:blank' }));
+    ({ sessionId } = await Send('Target.attachToTarget', { targetId, flatten: true }));
+    for (const domain of ['Network', 'Log', 'Runtime'])
+        await Page(`${domain}.enable`);
+    await Page('Page.navigate', { url: pageUrl });
+    await Ready();
+    await Kept('in a new tab');
 
     // The module inlined in the page is a data: address, which stays in it.
     const outside = requests.filter((url) => url !== pageUrl && !url.startsWith('data:'));

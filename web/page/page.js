@@ -79,6 +79,35 @@
         });
     }
 
+    // Whatever is typed is kept in the browser at once, for a reload, a
+    // closed tab or a crash; the view too.
+    const keptText = 'wireframe-lab.text';
+    const keptView = 'wireframe-lab.view';
+    const storageNote = document.getElementById('storage-note');
+    function Keep(key, value) {
+        try {
+            localStorage.setItem(key, value);
+            storageNote.hidden = true;
+        } catch (error) {
+            storageNote.textContent = `Браузер не хранит набранный текст (${error.name}): ` +
+                'он пропадёт, когда страница закроется.';
+            storageNote.hidden = false;
+        }
+    }
+    try {
+        const text = localStorage.getItem(keptText);
+        if (text !== null)
+            editor.value = text;
+        const chosen = localStorage.getItem(keptView);
+        if ([...view.options].some((option) => option.value === chosen))
+            view.value = chosen;
+    } catch (error) {
+        // Storage refused (a browser's setting): Keep says so at the first
+        // change.
+    }
+
+    editor.addEventListener('input', () => Keep(keptText, editor.value));
+    view.addEventListener('change', () => Keep(keptView, view.value));
     editor.addEventListener('input', DrawSoon);
     // Moved to a screen of another resolution, or zoomed.
     window.addEventListener('resize', DrawSoon);
