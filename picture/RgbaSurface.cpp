@@ -88,10 +88,11 @@ void RgbaSurface::DrawThinLine(std::int64_t x0, std::int64_t y0, std::int64_t x1
                         });
 }
 
-// A wide pen with round caps: the device pixels whose centres lie within
-// half the width of the scaled segment, both ends included. Only the
-// selected line is wide; the window's wide lines come from QPainter, which
-// this matches only roughly.
+// A wide pen with round caps, as QPainter fills it without antialiasing:
+// the device pixels whose centres lie within half the width of the scaled
+// segment, a centre on the border counted below and right of the line. Qt's
+// rasteriser rounds the outline to a 64th of a pixel, which moves about one
+// pixel in a thousand across the border: those may differ from the window.
 void RgbaSurface::DrawWideLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1)
 {
     const double radius = penWidth_ * scale_ / 2.0;
@@ -108,12 +109,14 @@ void RgbaSurface::DrawWideLine(std::int64_t x0, std::int64_t y0, std::int64_t x1
     const double lengthSquared = dx * dx + dy * dy;
     for (int py = int(top); py <= int(bottom); ++py)
         for (int px = int(left); px <= int(right); ++px) {
-            const double rx = px - ax;
-            const double ry = py - ay;
+            const double rx = px + 0.5 - ax;
+            const double ry = py + 0.5 - ay;
             const double along = lengthSquared > 0 ? std::clamp((rx * dx + ry * dy) / lengthSquared, 0.0, 1.0) : 0.0;
             const double ex = rx - along * dx;
             const double ey = ry - along * dy;
-            if (ex * ex + ey * ey <= radius * radius)
+            const double distance = ex * ex + ey * ey;
+            const double border = radius * radius;
+            if (distance < border || (distance == border && (ey > 0 || (ey == 0 && ex > 0))))
                 Plot(px, py, pen_);
         }
 }

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -122,6 +123,59 @@ INSTANTIATE_TEST_SUITE_P(Pictures, RgbaSurfaceTest,
                              return std::string(std::get<0>(param.param).name) + "AtScale" + std::to_string(int(scale))
                                     + (scale == int(scale) ? "" : "Point5");
                          });
+
+// The selected line, three pixels wide: QPainter's rasteriser rounds its
+// outline to a 64th of a pixel, which the page's surface does not, so a few
+// pixels along the border may differ; a line along an axis has none of them.
+TEST(RgbaSurface, SelectedLineHasTheWindowsPixelsButAFewAlongItsBorder)
+{
+    struct SelectedCase {
+        ModelLine line;
+        bool alongAnAxis;
+    };
+    const SelectedCase cases[] = {{{0, 0, 0, 40, 0, 0}, true},         {{0, 0, 0, 0, 40, 0}, true},
+                                  {{0, 0, 0, 0, 0, 40}, true},         {{10, 20, 30, 40, 5, 60}, false},
+                                  {{0, 0, 0, 100, 100, 100}, false},   {{3, 7, 0, 90, 13, 0}, false},
+                                  {{-15, 73, 82, -7, -10, 105}, false}};
+    const QColor face(kFace.r, kFace.g, kFace.b);
+    for (const double scale : {1.0, 2.0})
+        for (int viewKind = 0; viewKind < 3; ++viewKind)
+            for (const SelectedCase& c : cases) {
+                SCOPED_TRACE(testing::Message()
+                             << "scale " << scale << ", view " << viewKind << ", line " << c.line.Xn << ' ' << c.line.Yn
+                             << ' ' << c.line.Zn << ' ' << c.line.Xk << ' ' << c.line.Yk << ' ' << c.line.Zk);
+                const WireframeModel model = ModelOf(viewKind, {c.line});
+                const int width = int(632 * scale);
+                const int height = int(416 * scale);
+                QImage image(width, height, QImage::Format_RGB32);
+                image.setDevicePixelRatio(scale);
+                QImageSurface windowSurface(image, QFont(), face, QColor(Qt::black));
+                WithoutText window(windowSurface);
+                RgbaSurface page(width, height, kFace, kText, scale);
+                for (DrawingSurface* surface :
+                     {static_cast<DrawingSurface*>(&window), static_cast<DrawingSurface*>(&page)}) {
+                    ClearPicture(*surface);
+                    DrawSelectedLine(*surface, model, 0, kSelectedLineColor);
+                }
+                const QImage expected = image.convertToFormat(QImage::Format_RGBA8888);
+                int green = 0;
+                int differing = 0;
+                for (int y = 0; y < height; ++y)
+                    for (int x = 0; x < width; ++x) {
+                        const std::uint8_t* drawn =
+                            &page.Pixels()[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
+                        const std::uint8_t* wanted = expected.constScanLine(y) + x * 4;
+                        green += wanted[1] == kSelectedLineColor.g ? 1 : 0;
+                        differing += std::equal(drawn, drawn + 3, wanted) ? 0 : 1;
+                    }
+                ASSERT_GT(green, 0);
+                if (c.alongAnAxis && viewKind == 0) {
+                    EXPECT_EQ(differing, 0);
+                } else {
+                    EXPECT_LE(differing, std::max(4, green / 100)) << "of " << green;
+                }
+            }
+}
 
 TEST(RgbaSurface, KeepsEachTextWithItsPlaceAndColoursForThePage)
 {
