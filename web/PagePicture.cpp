@@ -21,7 +21,7 @@ PagePicture::PagePicture(int deviceWidth, int deviceHeight, double scale)
 {
 }
 
-void PagePicture::Draw(const WireframeModel& model, int viewKind)
+void PagePicture::Draw(const WireframeModel& model, int viewKind, int selectedLine)
 {
     WireframeModel shown = model;
     shown.viewKind = viewKind;
@@ -30,6 +30,8 @@ void PagePicture::Draw(const WireframeModel& model, int viewKind)
     surface_.ClearTexts();
     ClearPicture(surface_);
     DrawModel(surface_, shown, kLineColor);
+    if (selectedLine >= 0 && selectedLine < WireframeModel::kCapacity)
+        DrawSelectedLine(surface_, shown, selectedLine, kSelectedLineColor);
 }
 
 std::string PagePicture::Json() const

@@ -27,8 +27,9 @@ public:
 
     // The picture that "Показать все" shows for the model in the view
     // (0 orthogonal, 1 isometric, 2 dimetric; any other draws nothing on the
-    // cleared picture, as in the window).
-    void Draw(const WireframeModel& model, int viewKind);
+    // cleared picture, as in the window), with the selected line over it as
+    // "Показать линию" draws it when selectedLine is 0..49.
+    void Draw(const WireframeModel& model, int viewKind, int selectedLine = -1);
 
     const RgbaSurface& Surface() const { return surface_; }
     // What the page adds to the pixels, as JSON: "origin", the model's

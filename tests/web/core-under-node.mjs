@@ -52,7 +52,7 @@ if (mode === 'reader') {
                 const name = `${basename(model, extname(model))}-${view}${suffix}`;
                 const expected = readFileSync(join(folder, `${name}.rgba`));
                 const address = InModule(bytes);
-                const pixels = core._DrawModelPicture(address, bytes.length, view, width, height, scale);
+                const pixels = core._DrawModelPicture(address, bytes.length, view, width, height, scale, -1);
                 core._free(address);
                 const drawn = core.HEAPU8.subarray(pixels, pixels + width * height * 4);
                 const wrong = [];

@@ -6,7 +6,7 @@
 // chooses each view, and the canvas must hold the pixels that
 // web-core-expected wrote for the window, outside the box round the title,
 // which the browser's fonts draw, and the status strip the reader's
-// messages. Also: the page is one file of under
+// messages; the line debugger rewrites the text. Also: the page is one file of under
 // 400 KB, what was typed is there again after a reload and in a new tab,
 // its controls have their names, no request leaves it, and it
 // reports no error.
@@ -107,7 +107,9 @@ async function Run() {
     await Page('Accessibility.enable');
     const { nodes } = await Page('Accessibility.getFullAXTree');
     const named = nodes.filter((node) => !node.ignored).map((node) => `${node.role?.value}: ${node.name?.value ?? ''}`);
-    for (const wanted of ['textbox: Редактор модели', 'combobox: Вид', 'image: Рисунок', 'status: '])
+    for (const wanted of ['textbox: Редактор модели', 'combobox: Вид', 'image: Рисунок', 'status: ',
+        'spinbutton: Номер линии', 'textbox: Xn', 'textbox: Yn', 'textbox: Zn', 'textbox: Xk', 'textbox: Yk',
+        'textbox: Zk', 'button: Показать линию'])
         if (!named.includes(wanted))
             Fail(`no ${wanted} among the page's controls: ${named.join(' | ')}`);
 
@@ -116,6 +118,50 @@ async function Run() {
             await Page('Input.dispatchKeyEvent', { type, key, code: key, windowsVirtualKeyCode: code });
     };
     const Frame = () => Evaluate('new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))');
+    const TypeInto = async (id, text) => {
+        await Evaluate(`document.getElementById('${id}').focus(); document.getElementById('${id}').select()`);
+        await Page('Input.insertText', { text });
+        await Frame();
+    };
+    const Value = (id) => Evaluate(`document.getElementById('${id}').value`);
+    const GreenPixels = () => Evaluate(`(() => {
+        const canvas = document.getElementById('picture');
+        const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        let green = 0;
+        for (let i = 0; i < data.length; i += 4)
+            green += data[i] === 0 && data[i + 1] === 128 && data[i + 2] === 0 ? 1 : 0;
+        return green; })()`);
+
+    // The line debugger: the boxes show the chosen line; a box changed
+    // rewrites that line's number in the text, a line past the text's end
+    // is added; "Показать линию" (with the keyboard) draws it in green until
+    // the text changes.
+    await TypeInto('model-text', '0 1 2 3 4 5 6\n1 10 20 30 40 50 60\n');
+    await TypeInto('line-number', '1');
+    const shownBoxes = [];
+    for (const box of ['Xn', 'Yn', 'Zn', 'Xk', 'Yk', 'Zk'])
+        shownBoxes.push(await Value(box));
+    if (shownBoxes.join(' ') !== '10 20 30 40 50 60')
+        Fail(`line 1's boxes show ${shownBoxes.join(' ')}`);
+    await TypeInto('Yk', '55');
+    await TypeInto('line-number', '77');
+    if (await Value('line-number') !== '49')
+        Fail(`the line number 77 is shown as ${await Value('line-number')}, not 49`);
+    await TypeInto('line-number', '3');
+    await TypeInto('Xn', '7');
+    const debugged = await Value('model-text');
+    if (debugged !== '0 1 2 3 4 5 6\n1 10 20 30 40 55 60\n2 0 0 0 0 0 0\n3 7 0 0 0 0 0\n')
+        Fail(`the debugger made the text ${JSON.stringify(debugged)}`);
+    await TypeInto('line-number', '1');
+    await Evaluate(`document.getElementById('show-line').focus()`);
+    await PressKey(' ', 32);
+    await Frame();
+    if (await GreenPixels() === 0)
+        Fail('"Показать линию" drew no green line');
+    await TypeInto('model-text', debugged + ' ');
+    if (await GreenPixels() !== 0)
+        Fail('the selected line stayed after the text changed');
+
     for (const model of models) {
         // Typed over whatever the editor held.
         await Evaluate(`document.getElementById('model-text').focus(); document.getElementById('model-text').select()`);

@@ -52,7 +52,9 @@
             [canvas.width, canvas.height] = [width, height];
         const [address, size] = InCore(editor.value);
         const reading = JSON.parse(core.UTF8ToString(core._ReadModelAsJson(address, size)));
-        const pixels = core._DrawModelPicture(address, size, Number(view.value), width, height, scale);
+        const pixels = core._DrawModelPicture(address, size, Number(view.value), width, height, scale,
+            selectedShown ? SelectedLine() : -1);
+        lastReading = reading;
         core._free(address);
         // The reader's messages, as the window's message boxes give them.
         const messages = reading.messages.join('\n');
@@ -66,6 +68,69 @@
         context.setTransform(1, 0, 0, 1, 0, 0);
         return picture;
     }
+
+    // The line debugger: the line's numbers in six boxes; a change of one
+    // rewrites them in the editor's text (the core finds them there), so
+    // that the text stays the whole model.
+    const lineNumber = document.getElementById('line-number');
+    const boxes = ['Xn', 'Yn', 'Zn', 'Xk', 'Yk', 'Zk'].map((name) => document.getElementById(name));
+    const debuggerNote = document.getElementById('debugger-note');
+    let lastReading = null;
+    let selectedShown = false;
+
+    function SelectedLine() {
+        const value = Number.parseInt(lineNumber.value, 10);
+        return Number.isNaN(value) ? 0 : Math.min(49, Math.max(0, value));
+    }
+
+    function RefreshBoxes() {
+        const line = lastReading.lines[SelectedLine()];
+        boxes.forEach((box, k) => {
+            box.value = String(line[k]);
+            box.removeAttribute('aria-invalid');
+        });
+        debuggerNote.textContent = '';
+    }
+
+    // 0..49: a number past either end is the end, an empty box 0.
+    lineNumber.addEventListener('input', () => {
+        const line = SelectedLine();
+        if (lineNumber.value !== String(line))
+            lineNumber.value = String(line);
+        RefreshBoxes();
+        if (selectedShown)
+            DrawSoon();
+    });
+
+    function ChangeLine(box) {
+        // An integer of 32 bits, as the model holds them; anything else (an
+        // empty box, a lone sign while the student retypes) changes nothing.
+        const valid = /^[+-]?[0-9]+$/.test(box.value.trim()) && Math.abs(Number(box.value)) <= 2147483648 &&
+            Number(box.value) <= 2147483647;
+        box.setAttribute('aria-invalid', String(!valid));
+        if (!valid)
+            return;
+        const line = SelectedLine();
+        const values = boxes.map((other, k) => other.getAttribute('aria-invalid') === 'true' ?
+            lastReading.lines[line][k] : Number(other.value));
+        const [address, size] = InCore(editor.value);
+        const rewritten = core._SetLineInText(address, size, line, ...values);
+        core._free(address);
+        if (rewritten === 0) {
+            debuggerNote.textContent = `Линия ${line} не прочитана из текста: сначала исправьте текст до неё.`;
+            return;
+        }
+        debuggerNote.textContent = '';
+        editor.value = core.UTF8ToString(rewritten);
+        Keep(keptText, editor.value);
+        DrawSoon();
+    }
+    boxes.forEach((box) => box.addEventListener('input', () => ChangeLine(box)));
+
+    document.getElementById('show-line').addEventListener('click', () => {
+        selectedShown = true;
+        DrawSoon();
+    });
 
     // Redrawn at most once a frame, however fast the student types.
     let pending = false;
@@ -108,13 +173,23 @@
 
     editor.addEventListener('input', () => Keep(keptText, editor.value));
     view.addEventListener('change', () => Keep(keptView, view.value));
-    editor.addEventListener('input', DrawSoon);
+    // A change of the text or the view shows all lines again, and the
+    // boxes follow the text.
+    editor.addEventListener('input', () => {
+        selectedShown = false;
+        DrawSoon();
+        requestAnimationFrame(RefreshBoxes);
+    });
     // Moved to a screen of another resolution, or zoomed.
     window.addEventListener('resize', DrawSoon);
-    view.addEventListener('change', DrawSoon);
+    view.addEventListener('change', () => {
+        selectedShown = false;
+        DrawSoon();
+    });
     // A screen narrower than the picture shows the part round the origin.
     const frame = canvas.parentElement;
     frame.scrollLeft = Math.max(0, Draw().origin[0] - frame.clientWidth / 2);
+    RefreshBoxes();
     // Drawn from now on as the student types.
     canvas.removeAttribute('aria-busy');
 })();
