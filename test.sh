@@ -41,6 +41,9 @@ build_into build -DWIREFRAME_WERROR=ON
 ln -sfn build/compile_commands.json "$ROOT/compile_commands.json"
 run_tests build
 
+echo "== the page in a browser (WebAssembly), build-web/wireframe-lab.html"
+"$ROOT/scripts/build-web.sh"
+
 echo "== build and test with sanitizers"
 build_into build-asan -DWIREFRAME_WERROR=ON -DWIREFRAME_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 run_tests build-asan

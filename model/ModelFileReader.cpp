@@ -104,3 +104,15 @@ ModelFileReport ReadModelFile(WireframeModel& model, const std::string& fileName
         report.lastScanResult = -1;
     return report;
 }
+
+std::vector<ReaderMessage> ReaderMessages(const ModelFileReport& report)
+{
+    std::vector<ReaderMessage> messages;
+    if (report.problem == ModelFileReport::Problem::BadNumbers)
+        messages.push_back({kBadNumbersMessage, ReaderMessage::Kind::Error});
+    if (report.problem == ModelFileReport::Problem::CannotOpen)
+        messages.push_back({kCannotOpenMessage, ReaderMessage::Kind::Plain});
+    if (report.moreThanCapacity)
+        messages.push_back({kMoreThanCapacityMessage, ReaderMessage::Kind::Warning});
+    return messages;
+}

@@ -48,6 +48,20 @@ inline constexpr const char* kCannotOpenMessage =
     "Проблема с вводом строк из 7 чисел типа Integer\n из исходного файла. Посмотри меню сведения";
 inline constexpr const char* kMoreThanCapacityMessage = "В файле больше 50 линий: прочитаны первые 50.";
 
+// One message of the reader to the user, and how grave it is.
+struct ReaderMessage {
+    enum class Kind { Error, Plain, Warning };
+    const char* text;
+    Kind kind;
+
+    bool operator==(const ReaderMessage&) const = default;
+};
+
+// The messages for what the reader found, in the order they are shown: the
+// problem's, then the one for content past the fiftieth line. None for a
+// clean read.
+std::vector<ReaderMessage> ReaderMessages(const ModelFileReport& report);
+
 // Fills lines 0.. of the model from the groups of seven integers in a model
 // file's bytes (line number, then Xn Yn Zn Xk Yk Zk); the line number is read
 // and dropped. Each value is stored as soon as it is read, so a group that

@@ -64,7 +64,8 @@ void DrawAxisLetters(DrawingSurface& surface, const Projection& projection)
                      ? ScreenPoint{std::llround(inside->x1), std::llround(inside->y1)}
                      : ScreenPoint{std::clamp<std::int64_t>(at.x, 0, right), std::clamp<std::int64_t>(at.y, 0, bottom)};
         }
-        const bool covers = std::ranges::any_of(placed, [at](ScreenPoint other) {
+        // Not std::ranges: Emscripten's C++ library for the page lacks it.
+        const bool covers = std::any_of(placed.begin(), placed.end(), [at](ScreenPoint other) {
             return std::abs(at.x - other.x) < kLetterWidth && std::abs(at.y - other.y) < kLetterHeight;
         });
         if (covers)

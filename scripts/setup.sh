@@ -17,6 +17,10 @@ RUN_PACKAGES=(
   fonts-dejavu-core fonts-liberation2 qt6-translations-l10n
 )
 
+# What the page in a browser is built with (scripts/build-web.sh): Debian's
+# Emscripten, whose prebuilt system libraries are all it uses.
+WEB_PACKAGES=(emscripten)
+
 # What the tests add to that.
 TEST_PACKAGES=(
   # unit tests and benchmarks, and the format check
@@ -33,6 +37,8 @@ TEST_PACKAGES=(
   poppler-utils
   # pages and reports looked at in a browser
   chromium
+  # the page's core compiled to WebAssembly, run under node
+  "${WEB_PACKAGES[@]}"
 )
 # A user other than root runs the browser in its sandbox, which needs its
 # setuid helper where user namespaces are not to be had (in a chroot, say).

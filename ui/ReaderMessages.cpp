@@ -9,10 +9,10 @@
 void ShowReaderMessages(UserDialogs& dialogs, QWidget* parent, const ModelFileReport& report, const QString& details)
 {
     const QString title = QString::fromUtf8(kReaderMessageTitle);
-    if (report.problem == ModelFileReport::Problem::BadNumbers)
-        dialogs.ShowMessage(parent, title, QString::fromUtf8(kBadNumbersMessage), MessageIcon::Error, details);
-    if (report.problem == ModelFileReport::Problem::CannotOpen)
-        dialogs.ShowMessage(parent, title, QString::fromUtf8(kCannotOpenMessage), MessageIcon::None, details);
-    if (report.moreThanCapacity)
-        dialogs.ShowMessage(parent, title, QString::fromUtf8(kMoreThanCapacityMessage), MessageIcon::Warning, details);
+    for (const ReaderMessage& message : ReaderMessages(report)) {
+        const MessageIcon icon = message.kind == ReaderMessage::Kind::Error     ? MessageIcon::Error
+                                 : message.kind == ReaderMessage::Kind::Warning ? MessageIcon::Warning
+                                                                                : MessageIcon::None;
+        dialogs.ShowMessage(parent, title, QString::fromUtf8(message.text), icon, details);
+    }
 }

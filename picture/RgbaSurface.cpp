@@ -1,0 +1,127 @@
+// SPDX-FileCopyrightText: wireframe-lab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "RgbaSurface.h"
+
+#include "LineRaster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+RgbaSurface::RgbaSurface(int deviceWidth, int deviceHeight, Color buttonFace, Color windowText, double scale)
+    : deviceWidth_(std::max(0, deviceWidth)),
+      deviceHeight_(std::max(0, deviceHeight)),
+      scale_(scale > 0 ? scale : 1.0),
+      buttonFace_(buttonFace),
+      windowText_(windowText),
+      pixels_(std::size_t(deviceWidth_) * std::size_t(deviceHeight_) * 4, 255),
+      brush_(buttonFace)
+{
+    // Where a logical size rounded down leaves a strip that ClearPicture
+    // does not reach, it has the background too.
+    for (int y = 0; y < deviceHeight_; ++y)
+        for (int x = 0; x < deviceWidth_; ++x)
+            Plot(x, y, buttonFace_);
+}
+
+void RgbaSurface::Plot(int x, int y, Color color)
+{
+    std::uint8_t* const pixel = &pixels_[(std::size_t(y) * std::size_t(deviceWidth_) + std::size_t(x)) * 4];
+    pixel[0] = color.r;
+    pixel[1] = color.g;
+    pixel[2] = color.b;
+    pixel[3] = 255;
+}
+
+// In device pixels, the edges scaled and rounded.
+void RgbaSurface::FillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom)
+{
+    const auto device = [this](std::int64_t edge, int logicalLimit, int deviceLimit) {
+        const std::int64_t logical = std::clamp<std::int64_t>(edge, 0, logicalLimit);
+        return std::min(int(std::lround(double(logical) * scale_)), deviceLimit);
+    };
+    const int l = device(left, Width(), deviceWidth_);
+    const int t = device(top, Height(), deviceHeight_);
+    const int r = device(right, Width(), deviceWidth_);
+    const int b = device(bottom, Height(), deviceHeight_);
+    for (int y = t; y < b; ++y)
+        for (int x = l; x < r; ++x)
+            Plot(x, y, brush_);
+}
+
+void RgbaSurface::MoveTo(std::int64_t x, std::int64_t y)
+{
+    x_ = x;
+    y_ = y;
+}
+
+void RgbaSurface::LineTo(std::int64_t x, std::int64_t y)
+{
+    if (penWidth_ <= 1) {
+        DrawThinLine(x_, y_, x, y);
+    } else {
+        DrawWideLine(x_, y_, x, y);
+    }
+    MoveTo(x, y);
+}
+
+// The end pixel is left out; a dash counts the steps along the longer axis
+// from the line's start. At a scale the line is as thick as one logical
+// pixel and steps by one device pixel, its dashes scaled.
+void RgbaSurface::DrawThinLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1)
+{
+    if (scale_ == 1.0) {
+        RasterizeLine(x0, y0, x1, y1, deviceWidth_, deviceHeight_, [&](int px, int py) {
+            const std::int64_t step = std::max(std::abs(px - x0), std::abs(py - y0));
+            if (!penDashed_ || step % (kDashOn + kDashOff) < kDashOn)
+                Plot(px, py, pen_);
+        });
+        return;
+    }
+    const std::int64_t dashOn = std::max<std::int64_t>(1, std::llround(kDashOn * scale_));
+    const std::int64_t dashPeriod = dashOn + std::max<std::int64_t>(1, std::llround(kDashOff * scale_));
+    RasterizeScaledLine(x0, y0, x1, y1, scale_, std::max(1, int(std::lround(scale_))), deviceWidth_, deviceHeight_,
+                        [&](int px, int py, std::int64_t step) {
+                            if (!penDashed_ || step % dashPeriod < dashOn)
+                                Plot(px, py, pen_);
+                        });
+}
+
+// A wide pen with round caps, as QPainter fills it without antialiasing:
+// the device pixels whose centres lie within half the width of the scaled
+// segment, a centre on the border counted below and right of the line. Qt's
+// rasteriser rounds the outline to a 64th of a pixel, which moves about one
+// pixel in a thousand across the border: those may differ from the window.
+void RgbaSurface::DrawWideLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1)
+{
+    const double radius = penWidth_ * scale_ / 2.0;
+    const double ax = double(x0) * scale_;
+    const double ay = double(y0) * scale_;
+    const double dx = double(x1 - x0) * scale_;
+    const double dy = double(y1 - y0) * scale_;
+    const double left = std::max(0.0, std::floor(std::min(ax, ax + dx) - radius));
+    const double right = std::min(deviceWidth_ - 1.0, std::ceil(std::max(ax, ax + dx) + radius));
+    const double top = std::max(0.0, std::floor(std::min(ay, ay + dy) - radius));
+    const double bottom = std::min(deviceHeight_ - 1.0, std::ceil(std::max(ay, ay + dy) + radius));
+    if (left > right || top > bottom)
+        return;
+    const double lengthSquared = dx * dx + dy * dy;
+    for (int py = int(top); py <= int(bottom); ++py)
+        for (int px = int(left); px <= int(right); ++px) {
+            const double rx = px + 0.5 - ax;
+            const double ry = py + 0.5 - ay;
+            const double along = lengthSquared > 0 ? std::clamp((rx * dx + ry * dy) / lengthSquared, 0.0, 1.0) : 0.0;
+            const double ex = rx - along * dx;
+            const double ey = ry - along * dy;
+            const double distance = ex * ex + ey * ey;
+            const double border = radius * radius;
+            if (distance < border || (distance == border && (ey > 0 || (ey == 0 && ex > 0))))
+                Plot(px, py, pen_);
+        }
+}
+
+void RgbaSurface::TextOut(std::int64_t x, std::int64_t y, const std::string& text)
+{
+    texts_.push_back({x, y, text, brush_, windowText_});
+}

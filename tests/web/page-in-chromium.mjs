@@ -1,0 +1,259 @@
+// SPDX-FileCopyrightText: wireframe-lab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page in headless Chromium, driven through its DevTools protocol on a
+// pipe (no other program): a student types each model into the editor and
+// chooses each view, and the canvas must hold the pixels that
+// web-core-expected wrote for the window, outside the box round the title,
+// which the browser's fonts draw, and the status strip the reader's
+// messages; the line debugger rewrites the text. Also: the page is one file of under
+// 400 KB, what was typed is there again after a reload and in a new tab,
+// its controls have their names, no request leaves it, and it
+// reports no error.
+//   node page-in-chromium.mjs CHROMIUM PAGE.html PROFILE_FOLDER EXPECTED_FOLDER MODEL...
+import { spawn } from 'node:child_process';
+import { readFileSync, statSync } from 'node:fs';
+import { basename, extname, join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+const [chromiumPath, pagePath, profile, expectedFolder, ...models] = process.argv.slice(2);
+const failures = [];
+const Fail = (text) => failures.push(text);
+
+const size = statSync(pagePath).size;
+if (size >= 400 * 1024)
+    Fail(`the page takes ${size} bytes, 400 KB or more`);
+
+const chromium = spawn(chromiumPath, [
+    '--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
+    '--disable-sync', '--remote-debugging-pipe', `--user-data-dir=${profile}`, '--window-size=1280,800',
+    // Its sandbox refuses to run as root.
+    ...(process.getuid() === 0 ? ['--no-sandbox'] : []), 'about:blank',
+], { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
+let errors = '';
+chromium.stderr.on('data', (data) => { errors = (errors + data).slice(-4000); });
+const ended = new Promise((resolve) => chromium.on('exit', resolve));
+
+// The protocol: JSON messages, each ended by a NUL.
+let nextId = 1;
+const waiting = new Map();
+const listeners = [];
+let input = '';
+chromium.stdio[4].on('data', (data) => {
+    input += data.toString('utf8');
+    let end;
+    while ((end = input.indexOf('\0')) >= 0) {
+        const message = JSON.parse(input.slice(0, end));
+        input = input.slice(end + 1);
+        if (message.id && waiting.has(message.id)) {
+            const { resolve, reject } = waiting.get(message.id);
+            waiting.delete(message.id);
+            message.error ? reject(new Error(JSON.stringify(message.error))) : resolve(message.result);
+        } else {
+            for (const listener of listeners)
+                listener(message);
+        }
+    }
+});
+function Send(method, params = {}, sessionId = undefined) {
+    const id = nextId++;
+    chromium.stdio[3].write(JSON.stringify({ id, method, params, sessionId }) + '\0');
+    return new Promise((resolve, reject) => waiting.set(id, { resolve, reject }));
+}
+
+async function Run() {
+    let { targetId } = await Send('Target.createTarget', { url: 'about:blank' });
+    let { sessionId } = await Send('Target.attachToTarget', { targetId, flatten: true });
+    const Page = (method, params) => Send(method, params, sessionId);
+    const Evaluate = async (expression) => {
+        const { result, exceptionDetails } = await Page('Runtime.evaluate',
+            { expression, awaitPromise: true, returnByValue: true });
+        if (exceptionDetails)
+            throw new Error(`${expression}: ${JSON.stringify(exceptionDetails)}`);
+        return result.value;
+    };
+
+    const pageUrl = pathToFileURL(pagePath).href;
+    const requests = [];
+    const complaints = [];
+    listeners.push((message) => {
+        if (message.sessionId !== sessionId)
+            return;
+        if (message.method === 'Network.requestWillBeSent')
+            requests.push(message.params.request.url);
+        if (message.method === 'Log.entryAdded' && message.params.entry.level === 'error')
+            complaints.push(message.params.entry.text);
+        if (message.method === 'Runtime.exceptionThrown')
+            complaints.push(JSON.stringify(message.params.exceptionDetails));
+    });
+    await Page('Network.enable');
+    await Page('Log.enable');
+    await Page('Runtime.enable');
+    await Page('Page.enable');
+    // Until the core has drawn its first picture (the canvas no longer busy).
+    const Ready = async () => {
+        const start = Date.now();
+        while (!await Evaluate(`document.readyState === 'complete' &&
+            !document.getElementById('picture')?.hasAttribute('aria-busy')`)) {
+            if (Date.now() - start > 60000)
+                throw new Error('the page did not draw its first picture');
+            await new Promise((resolve) => setTimeout(resolve, 50));
+        }
+    };
+    await Page('Page.navigate', { url: pageUrl });
+    await Ready();
+
+    // Their accessible names, as a screen reader is told them.
+    await Page('Accessibility.enable');
+    const { nodes } = await Page('Accessibility.getFullAXTree');
+    const named = nodes.filter((node) => !node.ignored).map((node) => `${node.role?.value}: ${node.name?.value ?? ''}`);
+    for (const wanted of ['textbox: Редактор модели', 'combobox: Вид', 'image: Рисунок', 'status: ',
+        'spinbutton: Номер линии', 'textbox: Xn', 'textbox: Yn', 'textbox: Zn', 'textbox: Xk', 'textbox: Yk',
+        'textbox: Zk', 'button: Показать линию'])
+        if (!named.includes(wanted))
+            Fail(`no ${wanted} among the page's controls: ${named.join(' | ')}`);
+
+    const PressKey = async (key, code) => {
+        for (const type of ['rawKeyDown', 'keyUp'])
+            await Page('Input.dispatchKeyEvent', { type, key, code: key, windowsVirtualKeyCode: code });
+    };
+    const Frame = () => Evaluate('new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))');
+    const TypeInto = async (id, text) => {
+        await Evaluate(`document.getElementById('${id}').focus(); document.getElementById('${id}').select()`);
+        await Page('Input.insertText', { text });
+        await Frame();
+    };
+    const Value = (id) => Evaluate(`document.getElementById('${id}').value`);
+    const GreenPixels = () => Evaluate(`(() => {
+        const canvas = document.getElementById('picture');
+        const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        let green = 0;
+        for (let i = 0; i < data.length; i += 4)
+            green += data[i] === 0 && data[i + 1] === 128 && data[i + 2] === 0 ? 1 : 0;
+        return green; })()`);
+
+    // The line debugger: the boxes show the chosen line; a box changed
+    // rewrites that line's number in the text, a line past the text's end
+    // is added; "Показать линию" (with the keyboard) draws it in green until
+    // the text changes.
+    await TypeInto('model-text', '0 1 2 3 4 5 6\n1 10 20 30 40 50 60\n');
+    await TypeInto('line-number', '1');
+    const shownBoxes = [];
+    for (const box of ['Xn', 'Yn', 'Zn', 'Xk', 'Yk', 'Zk'])
+        shownBoxes.push(await Value(box));
+    if (shownBoxes.join(' ') !== '10 20 30 40 50 60')
+        Fail(`line 1's boxes show ${shownBoxes.join(' ')}`);
+    await TypeInto('Yk', '55');
+    await TypeInto('line-number', '77');
+    if (await Value('line-number') !== '49')
+        Fail(`the line number 77 is shown as ${await Value('line-number')}, not 49`);
+    await TypeInto('line-number', '3');
+    await TypeInto('Xn', '7');
+    const debugged = await Value('model-text');
+    if (debugged !== '0 1 2 3 4 5 6\n1 10 20 30 40 55 60\n2 0 0 0 0 0 0\n3 7 0 0 0 0 0\n')
+        Fail(`the debugger made the text ${JSON.stringify(debugged)}`);
+    await TypeInto('line-number', '1');
+    await Evaluate(`document.getElementById('show-line').focus()`);
+    await PressKey(' ', 32);
+    await Frame();
+    if (await GreenPixels() === 0)
+        Fail('"Показать линию" drew no green line');
+    await TypeInto('model-text', debugged + ' ');
+    if (await GreenPixels() !== 0)
+        Fail('the selected line stayed after the text changed');
+
+    for (const model of models) {
+        // Typed over whatever the editor held.
+        await Evaluate(`document.getElementById('model-text').focus(); document.getElementById('model-text').select()`);
+        await Page('Input.insertText', { text: readFileSync(model, 'latin1') });
+        await Frame();
+        // The reader's messages in the status strip.
+        const { messages } = JSON.parse(readFileSync(join(expectedFolder, `${basename(model, extname(model))}.json`)));
+        const status = await Evaluate(`document.getElementById('status').textContent`);
+        if (status !== messages.join('\n'))
+            Fail(`${model}: the status says ${JSON.stringify(status)} instead of ${JSON.stringify(messages)}`);
+        for (const view of [0, 1, 2]) {
+            // With the keys, as the student moves through the list.
+            await Evaluate(`document.getElementById('view').focus()`);
+            for (let at = Number(await Evaluate(`document.getElementById('view').value`)); at !== view;
+                at += view > at ? 1 : -1)
+                await PressKey(view > at ? 'ArrowDown' : 'ArrowUp', view > at ? 40 : 38);
+            await Frame();
+            const name = `${basename(model, extname(model))}-${view}`;
+            const shown = Buffer.from(await Evaluate(`(() => {
+                const canvas = document.getElementById('picture');
+                const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+                let text = '';
+                for (let i = 0; i < data.length; i += 8192)
+                    text += String.fromCharCode(...data.subarray(i, i + 8192));
+                return btoa(text); })()`), 'base64');
+            const expected = readFileSync(join(expectedFolder, `${name}.rgba`));
+            // The title as the window draws it, and a margin for the browser's
+            // rendering of the same font.
+            const box = readFileSync(join(expectedFolder, `${name}.text`), 'utf8').trim().split(' ').map(Number);
+            const [left, top, right, bottom] = box.length === 4 ? [box[0] - 4, box[1] - 4, box[2] + 4, box[3] + 4] :
+                [0, 0, 0, 0];
+            let wrong = 0;
+            let first = '';
+            let titleInk = 0;
+            for (let p = 0; p < 632 * 416; ++p) {
+                const [x, y, i] = [p % 632, Math.floor(p / 632), p * 4];
+                const same = shown[i] === expected[i] && shown[i + 1] === expected[i + 1] &&
+                    shown[i + 2] === expected[i + 2];
+                if (x >= left && x < right && y >= top && y < bottom) {
+                    titleInk += shown[i] < 128 && shown[i + 1] < 128 && shown[i + 2] < 128 ? 1 : 0;
+                    continue;
+                }
+                if (!same && wrong++ === 0)
+                    first = `(${x}, ${y}) ${[...shown.subarray(i, i + 3)]} instead of ${[...expected.subarray(i, i + 3)]}`;
+            }
+            if (shown.length !== expected.length || wrong > 0)
+                Fail(`${name}: ${wrong} pixels differ from the window's, the first at ${first}`);
+            if (box.length === 4 && titleInk === 0)
+                Fail(`${name}: no title drawn`);
+        }
+    }
+
+    // What was typed last is there again after a reload, and in a new tab
+    // after the tab was closed, with the view chosen.
+    const lastText = readFileSync(models[models.length - 1], 'latin1');
+    const lastView = await Evaluate(`document.getElementById('view').value`);
+    const Kept = async (where) => {
+        const [text, chosen] = await Evaluate(`[document.getElementById('model-text').value,
+            document.getElementById('view').value]`);
+        // The editor keeps line breaks as LF.
+        if (text !== lastText.replace(/\r\n?/g, '\n') || chosen !== lastView)
+            Fail(`${where}: the editor holds ${JSON.stringify(text.slice(0, 40))} in view ${chosen}`);
+    };
+    await Page('Page.reload');
+    await Ready();
+    await Kept('after a reload');
+    await Send('Target.closeTarget', { targetId });
+    ({ targetId } = await Send('Target.createTarget', { url: 'about:blank' }));
+    ({ sessionId } = await Send('Target.attachToTarget', { targetId, flatten: true }));
+    for (const domain of ['Network', 'Log', 'Runtime'])
+        await Page(`${domain}.enable`);
+    await Page('Page.navigate', { url: pageUrl });
+    await Ready();
+    await Kept('in a new tab');
+
+    // The module inlined in the page is a data: address, which stays in it.
+    const outside = requests.filter((url) => url !== pageUrl && !url.startsWith('data:'));
+    if (outside.length > 0)
+        Fail(`the page asked for ${outside.join(', ')}`);
+    for (const complaint of complaints)
+        Fail(`the page said: ${complaint.slice(0, 300)}`);
+    console.log(`${models.length * 3} pictures looked at`);
+}
+
+try {
+    await Run();
+} catch (error) {
+    Fail(`${error.message}\n${errors}`);
+} finally {
+    chromium.kill();
+    await ended;
+}
+for (const failure of failures)
+    console.error(failure);
+process.exit(failures.length > 0 ? 1 : 0);

@@ -1,0 +1,219 @@
+// SPDX-FileCopyrightText: wireframe-lab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the native build gives, for the page's core under node to match:
+//   web-core-expected reader OUT.json
+//     the reader's table of cases with a file, and generated files, each as
+//     {"name", "bytes" (hex), "reading" (ModelReading::Json)};
+//   web-core-expected pictures FOLDER MODEL...
+//     the main window's picture of each model in each view, 632 x 416 RGBA
+//     bytes as FOLDER/NAME-VIEW.rgba (VIEW 0, 1, 2) and as the window draws
+//     it on a screen of twice the resolution, 1264 x 832, in
+//     FOLDER/NAME-VIEWx2.rgba; drawn by the window's
+//     surface in the window's colours with the text left out: the lines
+//     and axes alone, which the page takes from the core; and in
+//     FOLDER/NAME-VIEW.text the box round the window's texts; and the
+//     model's reading in FOLDER/NAME.json (ModelReading::Json).
+
+#include "DrawingAreaLook.h"
+#include "ModelReading.h"
+#include "PictureRoutines.h"
+#include "QImageSurface.h"
+#include "ReaderCases.h"
+#include "WithoutText.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Hex(const std::string& bytes)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (const char c : bytes) {
+        hex += digits[static_cast<unsigned char>(c) >> 4];
+        hex += digits[static_cast<unsigned char>(c) & 15];
+    }
+    return hex;
+}
+
+// A model file as students and their editors make them, right and wrong:
+// lines of seven numbers with now and then one too few or too many, odd
+// separators, letters, signs, numbers past 32 bits, byte order marks, and
+// the file in UTF-16.
+std::string GeneratedFile(std::mt19937& random)
+{
+    const auto chance = [&](int percent) { return int(random() % 100) < percent; };
+    const auto pick = [&](const std::vector<std::string>& choices) { return choices[random() % choices.size()]; };
+    const std::vector<std::string> separators{" ", " ", " ", "  ", "\t", " \xC2\xA0", ","};
+    const std::vector<std::string> breaks{"\r\n", "\r\n", "\n", "\r", "\n\n", " \r\n"};
+    const std::vector<std::string> junk{"x",
+                                        "1.5",
+                                        "-",
+                                        "+",
+                                        "--3",
+                                        "\xD0\x90",
+                                        "\x1A",
+                                        std::string(1, '\0'),
+                                        "\xEF\xBB\xBF",
+                                        "99999999999",
+                                        "-2147483648",
+                                        "2147483648",
+                                        "+7",
+                                        "0x10"};
+    std::string text;
+    const int lines = int(random() % 60);
+    for (int line = 0; line < lines; ++line) {
+        int numbers = 7;
+        if (chance(8))
+            numbers = int(random() % 10);
+        for (int k = 0; k < numbers; ++k) {
+            if (k > 0 || chance(20))
+                text += pick(separators);
+            text += chance(4) ? pick(junk) : std::to_string(int(random() % 130) - 10);
+        }
+        if (line + 1 < lines || chance(50))
+            text += pick(breaks);
+    }
+    if (chance(10))
+        return "\xEF\xBB\xBF" + text;
+    if (chance(10)) {
+        // As UTF-16 with its mark: each byte a unit (Latin-1), in either order,
+        // now and then a byte short.
+        const bool little = chance(50);
+        std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+        for (const char c : text)
+            bytes += little ? std::string{c, '\0'} : std::string{'\0', c};
+        if (chance(10) && !bytes.empty())
+            bytes.pop_back();
+        return bytes;
+    }
+    return text;
+}
+
+int WriteReaderResults(const char* out)
+{
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const ReaderCases::ReaderCase& c : ReaderCases::kCases)
+        if (c.onDisk == ReaderCases::OnDisk::File)
+            files.emplace_back(c.name, c.content);
+    std::mt19937 random(21);
+    for (int i = 0; i < 10000; ++i)
+        files.emplace_back("generated " + std::to_string(i), GeneratedFile(random));
+
+    std::ofstream json(out, std::ios::binary);
+    json << "[\n";
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const auto& [name, bytes] = files[i];
+        json << (i ? ",\n" : "") << "{\"name\":\"" << name << "\",\"bytes\":\"" << Hex(bytes)
+             << "\",\"reading\":" << ModelReading::Of(bytes).Json() << '}';
+    }
+    json << "\n]\n";
+    return json.good() ? 0 : 1;
+}
+
+// "left top right bottom" round the pixels where the texts change the
+// picture, or "none".
+std::string TextBox(const QImage& without, const QImage& with)
+{
+    int left = without.width(), top = without.height(), right = -1, bottom = -1;
+    for (int y = 0; y < without.height(); ++y)
+        for (int x = 0; x < without.width(); ++x)
+            if (without.pixel(x, y) != with.pixel(x, y)) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
+    if (right < 0)
+        return "none";
+    return std::to_string(left) + ' ' + std::to_string(top) + ' ' + std::to_string(right) + ' '
+           + std::to_string(bottom);
+}
+
+int WritePictures(const fs::path& folder, int count, char** models)
+{
+    for (int m = 0; m < count; ++m) {
+        std::ifstream in(models[m], std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!in.good() && !in.eof()) {
+            std::fprintf(stderr, "cannot read %s\n", models[m]);
+            return 1;
+        }
+        const std::string stem = (folder / fs::path(models[m]).stem()).string();
+        std::ofstream reading(stem + ".json");
+        reading << ModelReading::Of(bytes).Json() << '\n';
+        if (!reading.good()) {
+            std::fprintf(stderr, "cannot write %s.json\n", stem.c_str());
+            return 1;
+        }
+        for (int view = 0; view < 3; ++view) {
+            WireframeModel model = ModelReading::Of(bytes).model;
+            model.viewKind = view;
+            // The picture without its texts, and with them for where they are.
+            QImage image(DrawingAreaLook::kStartSize, QImage::Format_RGB32);
+            QImageSurface window = DrawingAreaLook::SurfaceOver(image);
+            WithoutText surface(window);
+            ClearPicture(surface);
+            DrawModel(surface, model, kLineColor);
+            QImage withText(DrawingAreaLook::kStartSize, QImage::Format_RGB32);
+            QImageSurface textSurface = DrawingAreaLook::SurfaceOver(withText);
+            ClearPicture(textSurface);
+            DrawModel(textSurface, model, kLineColor);
+
+            const std::string name = stem + '-' + std::to_string(view);
+            QImage sharp(DrawingAreaLook::kStartSize * 2, QImage::Format_RGB32);
+            sharp.setDevicePixelRatio(2);
+            sharp.fill(DrawingAreaLook::Background());
+            QImageSurface sharpWindow = DrawingAreaLook::SurfaceOver(sharp);
+            WithoutText sharpSurface(sharpWindow);
+            ClearPicture(sharpSurface);
+            DrawModel(sharpSurface, model, kLineColor);
+            for (const auto& [picture, suffix] : {std::pair(&image, ""), std::pair(&sharp, "x2")}) {
+                const QImage rgba = picture->convertToFormat(QImage::Format_RGBA8888);
+                std::ofstream out(name + suffix + ".rgba", std::ios::binary);
+                out.write(reinterpret_cast<const char*>(rgba.constBits()), rgba.sizeInBytes());
+                if (!out.good()) {
+                    std::fprintf(stderr, "cannot write %s%s.rgba\n", name.c_str(), suffix);
+                    return 1;
+                }
+            }
+            std::ofstream box(name + ".text");
+            box << TextBox(image, withText) << '\n';
+            if (!box.good()) {
+                std::fprintf(stderr, "cannot write %s\n", name.c_str());
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::string(argv[1]) == "reader")
+        return WriteReaderResults(argv[2]);
+    if (argc >= 4 && std::string(argv[1]) == "pictures") {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The window's palette and font are those of a widgets application.
+        QApplication application(argc, argv);
+        return WritePictures(argv[2], argc - 3, argv + 3);
+    }
+    std::fprintf(stderr, "usage: %s reader OUT.json | pictures FOLDER MODEL...\n", argv[0]);
+    return 2;
+}

@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: wireframe-lab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "PagePicture.h"
+
+#include "JsonText.h"
+#include "PictureRoutines.h"
+#include "WireframeModel.h"
+
+namespace {
+
+std::string ColorJson(Color color)
+{
+    return '[' + std::to_string(color.r) + ',' + std::to_string(color.g) + ',' + std::to_string(color.b) + ']';
+}
+
+} // namespace
+
+PagePicture::PagePicture(int deviceWidth, int deviceHeight, double scale)
+    : surface_(deviceWidth, deviceHeight, kBackground, kText, scale)
+{
+}
+
+void PagePicture::Draw(const WireframeModel& model, int viewKind, int selectedLine)
+{
+    WireframeModel shown = model;
+    shown.viewKind = viewKind;
+    originX_ = model.originX;
+    originY_ = model.originY;
+    surface_.ClearTexts();
+    ClearPicture(surface_);
+    DrawModel(surface_, shown, kLineColor);
+    if (selectedLine >= 0 && selectedLine < WireframeModel::kCapacity)
+        DrawSelectedLine(surface_, shown, selectedLine, kSelectedLineColor);
+}
+
+std::string PagePicture::Json() const
+{
+    std::string json = "{\"origin\":[" + std::to_string(originX_) + ',' + std::to_string(originY_) + "],\"texts\":[";
+    bool first = true;
+    for (const RgbaSurface::Text& text : surface_.Texts()) {
+        if (!first)
+            json += ',';
+        first = false;
+        json += "{\"x\":" + std::to_string(text.x) + ",\"y\":" + std::to_string(text.y)
+                + ",\"text\":" + JsonText::Quoted(text.text) + ",\"background\":" + ColorJson(text.background)
+                + ",\"color\":" + ColorJson(text.color) + '}';
+    }
+    return json + "]}";
+}

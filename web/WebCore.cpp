@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: wireframe-lab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The functions the page calls in the WebAssembly module. Texts travel as
+// UTF-8 in the module's memory; answers stay valid until the next call of
+// the same function.
+
+#include "ModelReading.h"
+#include "ModelTextRewrite.h"
+#include "PagePicture.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace {
+
+std::string readingJson;
+std::unique_ptr<PagePicture> picture;
+
+} // namespace
+
+extern "C" {
+
+// The reading of a model file's bytes, as ModelReading::Json.
+EMSCRIPTEN_KEEPALIVE const char* ReadModelAsJson(const char* bytes, int size)
+{
+    readingJson = ModelReading::Of(std::string_view(bytes, std::size_t(size))).Json();
+    return readingJson.c_str();
+}
+
+// The window's picture of the model in the bytes, in the view, as
+// deviceWidth x deviceHeight RGBA pixels at scale device pixels per pixel,
+// the selected line over it when selectedLine is 0..49; PictureAsJson gives
+// what the page adds.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* DrawModelPicture(const char* bytes, int size, int viewKind, int deviceWidth,
+                                                          int deviceHeight, double scale, int selectedLine)
+{
+    const RgbaSurface* surface = picture ? &picture->Surface() : nullptr;
+    if (!surface || surface->DeviceWidth() != deviceWidth || surface->DeviceHeight() != deviceHeight
+        || surface->Scale() != scale)
+        picture = std::make_unique<PagePicture>(deviceWidth, deviceHeight, scale);
+    picture->Draw(ModelReading::Of(std::string_view(bytes, std::size_t(size))).model, viewKind, selectedLine);
+    return picture->Surface().Pixels().data();
+}
+
+// The text in the bytes with line `index` set by the line debugger
+// (ModelTextRewrite::SetLine), or null when it cannot be set.
+EMSCRIPTEN_KEEPALIVE const char* SetLineInText(const char* bytes, int size, int index, int Xn, int Yn, int Zn, int Xk,
+                                               int Yk, int Zk)
+{
+    static std::string text;
+    const auto rewritten =
+        ModelTextRewrite::SetLine(std::string_view(bytes, std::size_t(size)), index, {Xn, Yn, Zn, Xk, Yk, Zk});
+    if (!rewritten)
+        return nullptr;
+    text = *rewritten;
+    return text.c_str();
+}
+
+// The last picture's PagePicture::Json.
+EMSCRIPTEN_KEEPALIVE const char* PictureAsJson()
+{
+    static std::string json;
+    json = picture ? picture->Json() : "{\"origin\":[0,0],\"texts\":[]}";
+    return json.c_str();
+}
+}

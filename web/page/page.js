@@ -1,0 +1,195 @@
+// SPDX-FileCopyrightText: wireframe-lab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page: its events and the canvas. Reading the model and drawing its
+// picture are the core's (WireframeCore, the program's C++ in WebAssembly).
+'use strict';
+
+(async () => {
+    const core = await WireframeCore();
+    const editor = document.getElementById('model-text');
+    const view = document.getElementById('view');
+    const canvas = document.getElementById('picture');
+    const status = document.getElementById('status');
+    const context = canvas.getContext('2d');
+    // The window's title font: "MS Sans Serif" at 11 pixels, matched to
+    // Liberation Sans where it is not installed.
+    const titleFont = '11px "MS Sans Serif", "Liberation Sans", Arial, sans-serif';
+    const encoder = new TextEncoder();
+
+    // The editor's text as the bytes the core reads, in its memory; freed
+    // by the caller.
+    function InCore(text) {
+        const bytes = encoder.encode(text);
+        const address = core._malloc(Math.max(1, bytes.length));
+        core.HEAPU8.set(bytes, address);
+        return [address, bytes.length];
+    }
+
+    function Rgb([r, g, b]) {
+        return `rgb(${r}, ${g}, ${b})`;
+    }
+
+    // The texts the picture leaves to the page, their top-left corner at
+    // the given point. Their box is left out: it has the picture's
+    // background, and drawn now it would cover the lines that the window
+    // draws over it.
+    function DrawTexts(texts) {
+        context.font = titleFont;
+        context.textBaseline = 'top';
+        for (const text of texts) {
+            context.fillStyle = Rgb(text.color);
+            context.fillText(text.text, text.x, text.y);
+        }
+    }
+
+    // At the screen's resolution, as the window draws on a high-resolution
+    // screen; the canvas keeps its size on the page.
+    function Draw() {
+        const scale = window.devicePixelRatio || 1;
+        const [width, height] = [Math.ceil(632 * scale), Math.ceil(416 * scale)];
+        if (canvas.width !== width || canvas.height !== height)
+            [canvas.width, canvas.height] = [width, height];
+        const [address, size] = InCore(editor.value);
+        const reading = JSON.parse(core.UTF8ToString(core._ReadModelAsJson(address, size)));
+        const pixels = core._DrawModelPicture(address, size, Number(view.value), width, height, scale,
+            selectedShown ? SelectedLine() : -1);
+        lastReading = reading;
+        core._free(address);
+        // The reader's messages, as the window's message boxes give them.
+        const messages = reading.messages.join('\n');
+        if (status.textContent !== messages)
+            status.textContent = messages;
+        context.putImageData(new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, pixels, width * height * 4),
+            width, height), 0, 0);
+        const picture = JSON.parse(core.UTF8ToString(core._PictureAsJson()));
+        context.setTransform(scale, 0, 0, scale, 0, 0);
+        DrawTexts(picture.texts);
+        context.setTransform(1, 0, 0, 1, 0, 0);
+        return picture;
+    }
+
+    // The line debugger: the line's numbers in six boxes; a change of one
+    // rewrites them in the editor's text (the core finds them there), so
+    // that the text stays the whole model.
+    const lineNumber = document.getElementById('line-number');
+    const boxes = ['Xn', 'Yn', 'Zn', 'Xk', 'Yk', 'Zk'].map((name) => document.getElementById(name));
+    const debuggerNote = document.getElementById('debugger-note');
+    let lastReading = null;
+    let selectedShown = false;
+
+    function SelectedLine() {
+        const value = Number.parseInt(lineNumber.value, 10);
+        return Number.isNaN(value) ? 0 : Math.min(49, Math.max(0, value));
+    }
+
+    function RefreshBoxes() {
+        const line = lastReading.lines[SelectedLine()];
+        boxes.forEach((box, k) => {
+            box.value = String(line[k]);
+            box.removeAttribute('aria-invalid');
+        });
+        debuggerNote.textContent = '';
+    }
+
+    // 0..49: a number past either end is the end, an empty box 0.
+    lineNumber.addEventListener('input', () => {
+        const line = SelectedLine();
+        if (lineNumber.value !== String(line))
+            lineNumber.value = String(line);
+        RefreshBoxes();
+        if (selectedShown)
+            DrawSoon();
+    });
+
+    function ChangeLine(box) {
+        // An integer of 32 bits, as the model holds them; anything else (an
+        // empty box, a lone sign while the student retypes) changes nothing.
+        const valid = /^[+-]?[0-9]+$/.test(box.value.trim()) && Math.abs(Number(box.value)) <= 2147483648 &&
+            Number(box.value) <= 2147483647;
+        box.setAttribute('aria-invalid', String(!valid));
+        if (!valid)
+            return;
+        const line = SelectedLine();
+        const values = boxes.map((other, k) => other.getAttribute('aria-invalid') === 'true' ?
+            lastReading.lines[line][k] : Number(other.value));
+        const [address, size] = InCore(editor.value);
+        const rewritten = core._SetLineInText(address, size, line, ...values);
+        core._free(address);
+        if (rewritten === 0) {
+            debuggerNote.textContent = `Линия ${line} не прочитана из текста: сначала исправьте текст до неё.`;
+            return;
+        }
+        debuggerNote.textContent = '';
+        editor.value = core.UTF8ToString(rewritten);
+        Keep(keptText, editor.value);
+        DrawSoon();
+    }
+    boxes.forEach((box) => box.addEventListener('input', () => ChangeLine(box)));
+
+    document.getElementById('show-line').addEventListener('click', () => {
+        selectedShown = true;
+        DrawSoon();
+    });
+
+    // Redrawn at most once a frame, however fast the student types.
+    let pending = false;
+    function DrawSoon() {
+        if (pending)
+            return;
+        pending = true;
+        requestAnimationFrame(() => {
+            pending = false;
+            Draw();
+        });
+    }
+
+    // Whatever is typed is kept in the browser at once, for a reload, a
+    // closed tab or a crash; the view too.
+    const keptText = 'wireframe-lab.text';
+    const keptView = 'wireframe-lab.view';
+    const storageNote = document.getElementById('storage-note');
+    function Keep(key, value) {
+        try {
+            localStorage.setItem(key, value);
+            storageNote.hidden = true;
+        } catch (error) {
+            storageNote.textContent = `Браузер не хранит набранный текст (${error.name}): ` +
+                'он пропадёт, когда страница закроется.';
+            storageNote.hidden = false;
+        }
+    }
+    try {
+        const text = localStorage.getItem(keptText);
+        if (text !== null)
+            editor.value = text;
+        const chosen = localStorage.getItem(keptView);
+        if ([...view.options].some((option) => option.value === chosen))
+            view.value = chosen;
+    } catch (error) {
+        // Storage refused (a browser's setting): Keep says so at the first
+        // change.
+    }
+
+    editor.addEventListener('input', () => Keep(keptText, editor.value));
+    view.addEventListener('change', () => Keep(keptView, view.value));
+    // A change of the text or the view shows all lines again, and the
+    // boxes follow the text.
+    editor.addEventListener('input', () => {
+        selectedShown = false;
+        DrawSoon();
+        requestAnimationFrame(RefreshBoxes);
+    });
+    // Moved to a screen of another resolution, or zoomed.
+    window.addEventListener('resize', DrawSoon);
+    view.addEventListener('change', () => {
+        selectedShown = false;
+        DrawSoon();
+    });
+    // A screen narrower than the picture shows the part round the origin.
+    const frame = canvas.parentElement;
+    frame.scrollLeft = Math.max(0, Draw().origin[0] - frame.clientWidth / 2);
+    RefreshBoxes();
+    // Drawn from now on as the student types.
+    canvas.removeAttribute('aria-busy');
+})();
