@@ -80,6 +80,7 @@ FileResult FileCheck::Check(const ModelSource& source)
         result.folder = source.folder;
         result.student = source.student;
         result.unreadable = *source.folderProblem;
+        result.searchedFolder = true;
         return result;
     }
     WireframeModel model;

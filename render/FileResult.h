@@ -35,6 +35,9 @@ public:
     // after which it reads nothing. Also a folder that could not be
     // searched, or held no model file.
     std::optional<QString> unreadable;
+    // A folder named on the command line that gave no model file (or could
+    // not be searched), in place of its files.
+    bool searchedFolder = false;
     std::vector<ModelWarning> warnings;
     // Only for a file that was read.
     std::optional<SegmentComparison> comparison;

@@ -4,6 +4,8 @@
 #include "Verdict.h"
 
 #include "FileResult.h"
+#include "ModelChecks.h"
+#include "ReadFailure.h"
 
 #include <QFileInfo>
 
@@ -22,7 +24,7 @@ QStringList Verdict::Reasons(const FileResult& result)
 {
     QStringList reasons;
     if (result.unreadable) {
-        reasons << tr("the file cannot be read");
+        reasons << (result.searchedFolder ? tr("the folder cannot be read") : tr("the file cannot be read"));
         return reasons;
     }
     if (result.report.problem == ModelFileReport::Problem::BadNumbers)
@@ -53,6 +55,9 @@ QString Verdict::Text(const FileResult& result)
 {
     if (result.notHandedIn)
         return tr("not handed in (%1)").arg(*result.notHandedIn);
+    // A folder is no file that cannot be read: nothing in it was handed in.
+    if (result.searchedFolder && result.unreadable == ReadFailure::NoModelFiles())
+        return tr("not handed in (%1)").arg(tr("no model files"));
     if (!result.student.notJudged.isEmpty())
         return tr("not judged: %1").arg(result.student.notJudged);
     const QStringList reasons = Reasons(result);

@@ -1092,5 +1092,13 @@ or an output (the CSV file, index.html) that is one of the files read.
         <source>passed with %1</source>
         <translation>зачтено по %1</translation>
     </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>папку не удалось прочитать</translation>
+    </message>
+    <message>
+        <source>no model files</source>
+        <translation>нет файлов моделей</translation>
+    </message>
 </context>
 </TS>

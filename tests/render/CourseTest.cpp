@@ -155,6 +155,22 @@ TEST_F(CourseTest, EveryFolderWithoutAModelIsNotHandedInAndListed)
     EXPECT_TRUE(html.contains(u"<li id=\"total-not-handed-in\" class=\"bad\"><data value=\"3\">"_s));
 }
 
+// A group where nobody handed anything in: the group is no file that
+// cannot be read.
+TEST_F(CourseTest, AGroupWithoutModelsIsNotHandedIn)
+{
+    ASSERT_TRUE(QDir().mkpath(Path(u"group/ivanov"_s)));
+    Write(u"group/petrov/cube.docx"_s, "docx");
+
+    const RenderRun run = RenderRun::Of({u"-o"_s, Path(u"out"_s), Path(u"group"_s)});
+
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(Verdicts(run.out), u"Verdicts:\n  "_s + Path(u"group"_s)
+                                     + u": not handed in (no model files)\n"
+                                       "  ivanov: not handed in (empty folder)\n"
+                                       "  petrov: not handed in (only cube.docx)\n"_s);
+}
+
 // Two groups of one name, a year apart, each with an Иванов: every name a
 // teacher reads stands for one student.
 TEST_F(CourseTest, StudentsOfOneFolderNameInGroupsOfOneNameAreToldApart)
