@@ -3,81 +3,23 @@
 
 #include "Cp1251.h"
 
-#include <algorithm>
-#include <array>
-#include <utility>
+#include "CodePage1251.h"
+#include "Utf16.h"
 
-namespace {
-
-// Bytes 0x00..0x7F are ASCII; this is 0x80..0xFF.
-constexpr std::array<char16_t, 128> kHighHalf = {
-    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, // 80
-    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F, // 88
-    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90
-    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, // 98
-    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7, // A0
-    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, // A8
-    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7, // B0
-    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457, // B8
-    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417, // C0
-    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F, // C8
-    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427, // D0
-    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F, // D8
-    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437, // E0
-    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F, // E8
-    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447, // F0
-    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F, // F8
-};
-
-using CodeAndByte = std::pair<char16_t, char>;
-
-// The high half sorted by code point, for encoding whole files quickly.
-const std::array<CodeAndByte, 128>& ByCodePoint()
-{
-    static const std::array<CodeAndByte, 128> table = [] {
-        std::array<CodeAndByte, 128> sorted{};
-        for (std::size_t i = 0; i < kHighHalf.size(); ++i)
-            sorted[i] = {kHighHalf[i], static_cast<char>(0x80 + i)};
-        std::sort(sorted.begin(), sorted.end());
-        return sorted;
-    }();
-    return table;
-}
-
-} // namespace
+#include <string_view>
 
 namespace Cp1251 {
 
 QString Decode(QByteArrayView bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        *out++ = QChar(b < 0x80 ? char16_t(b) : kHighHalf[b - 0x80]);
-    }
-    return text;
+    return Utf16::ToQString(CodePage1251::Decode(std::string_view(bytes.data(), std::size_t(bytes.size()))));
 }
 
 std::optional<QByteArray> Encode(QStringView text)
 {
-    const auto& table = ByCodePoint();
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char* out = bytes.data();
-    for (const QChar ch : text) {
-        const char16_t code = ch.unicode();
-        if (code < 0x80) {
-            *out++ = static_cast<char>(code);
-            continue;
-        }
-        const auto found =
-            std::lower_bound(table.begin(), table.end(), CodeAndByte{code, '\0'},
-                             [](const CodeAndByte& a, const CodeAndByte& b) { return a.first < b.first; });
-        if (found == table.end() || found->first != code)
-            return std::nullopt;
-        *out++ = found->second;
-    }
-    return bytes;
+    if (std::optional<std::string> bytes = CodePage1251::Encode(Utf16::Of(text)))
+        return QByteArray::fromStdString(*bytes);
+    return std::nullopt;
 }
 
 } // namespace Cp1251

@@ -10,9 +10,7 @@
 
 #include <optional>
 
-// Windows-1251, the code page of model files written by the old program.
-// The unassigned byte 0x98 decodes to U+0098 so that every byte survives a
-// decode and encode unchanged.
+// Windows-1251 (CodePage1251) for Qt's strings.
 namespace Cp1251 {
 
 QString Decode(QByteArrayView bytes);

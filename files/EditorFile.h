@@ -3,15 +3,12 @@
 
 #pragma once
 
+#include "TextEncoding.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
-
-// Utf8WithBom: UTF-8 that starts with a byte order mark, which the text
-// leaves out and a save writes back; the UTF-16 encodings always start with
-// theirs (Notepad's "Unicode" and "Unicode big endian").
-enum class TextEncoding { Utf8, Utf8WithBom, Windows1251, Utf16LittleEndian, Utf16BigEndian };
 
 struct EditorText {
     QString text;
@@ -41,24 +38,14 @@ public:
     // input, of any kind, up to its end; errors name it as shownName.
     static QByteArray ReadDescriptor(int descriptor, const QString& shownName);
 
-    // The text of a file's bytes: every CR, LF or CR LF becomes one "\n".
-    // Bytes that start with the UTF-16 byte order mark (FF FE or FE FF) and
-    // come in whole 16-bit units are UTF-16 in that order, the mark left out
-    // of the text; a unit that is half of no surrogate pair stays in the text
-    // as it is, so that a save writes it back. Other bytes that are not valid
-    // UTF-8 are taken as Windows-1251. A UTF-8 byte order mark at the start
-    // is left out of the text (Utf8WithBom). More bytes than the editor takes
-    // in are refused.
+    // The text of a file's bytes as EditorBytes::Decode gives it; more
+    // bytes than the editor takes in are refused.
     static EditorText Decode(QByteArrayView bytes);
 
     // Decode(Read(fileName)).
     static EditorText Load(const QString& fileName);
 
-    // The bytes of the text on disk: the lines joined with CR LF, without a
-    // line break at the end, in the given encoding (Utf8WithBom and UTF-16:
-    // the byte order mark first), or in UTF-8 when Windows-1251 cannot hold
-    // the text or its bytes would read back as UTF-16;
-    // with the encoding they are in.
+    // The bytes of the text on disk, as EditorBytes::Encode gives them.
     static EncodedText Encode(const QString& text, TextEncoding encoding);
 
     // Writes Encode's bytes and returns their encoding. The old content is

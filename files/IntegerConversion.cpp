@@ -5,33 +5,12 @@
 
 #include "CommandError.h"
 #include "ErrorTexts.h"
-
-#include <limits>
+#include "TextInteger.h"
+#include "Utf16.h"
 
 std::optional<std::int32_t> TryStrToInt(const QString& text)
 {
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    if (i == text.size())
-        return std::nullopt;
-    std::int64_t value = 0;
-    for (; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c - u'0');
-        if (value > std::int64_t(std::numeric_limits<std::int32_t>::max()) + 1)
-            return std::nullopt;
-    }
-    if (negative)
-        value = -value;
-    if (value > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
-    return static_cast<std::int32_t>(value);
+    return TextInteger::Parse(Utf16::Of(text));
 }
 
 std::int32_t StrToInt(const QString& text)

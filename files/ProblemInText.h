@@ -13,10 +13,11 @@
 
 struct ModelFileReport;
 
-// Where the text that the reader stumbled on lies in the editor's text, so
-// the student sees the mistake itself: the word that is no number, the group
-// that breaks off, the text line whose count of numbers put the groups out
-// of step, or the text line after the fiftieth group.
+// TextProblem for Qt's strings: where the text that the reader stumbled on
+// lies in the editor's text, so the student sees the mistake itself: the word
+// that is no number, the group that breaks off, the text line whose count of
+// numbers put the groups out of step, or the text line after the fiftieth
+// group.
 struct ProblemInText {
     // In the editor's text, in characters (QChar).
     qsizetype start = 0;

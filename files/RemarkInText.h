@@ -11,8 +11,9 @@
 
 #include <vector>
 
-// A remark of ModelTextChecks on the editor's text, placed and worded for
-// the window's list under the editor, where a click selects its text.
+// TextRemark for Qt's strings: a remark of ModelTextChecks on the editor's
+// text, placed and worded for the window's list under the editor, where a
+// click selects its text.
 struct RemarkInText {
     // The text it is about, in the editor's text, in characters (QChar).
     qsizetype start = 0;

@@ -8,11 +8,13 @@
 #include "ModelReading.h"
 #include "ModelTextRewrite.h"
 #include "PagePicture.h"
+#include "PageText.h"
 
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,13 @@ namespace {
 
 std::string readingJson;
 std::unique_ptr<PagePicture> picture;
+std::string encodedBytes;
+TextEncoding encodedEncoding = TextEncoding::Utf8;
+
+std::u16string_view Units(const char16_t* text, int units)
+{
+    return {text, std::size_t(units)};
+}
 
 } // namespace
 
@@ -67,5 +76,44 @@ EMSCRIPTEN_KEEPALIVE const char* PictureAsJson()
     static std::string json;
     json = picture ? picture->Json() : "{\"origin\":[0,0],\"texts\":[]}";
     return json.c_str();
+}
+
+// A model file's bytes decoded as the window decodes them, with the reader's
+// problem placed in the text (PageText::Loaded).
+EMSCRIPTEN_KEEPALIVE const char* LoadFileAsJson(const char* bytes, int size)
+{
+    static std::string json;
+    json = PageText::Loaded(std::string_view(bytes, std::size_t(size)));
+    return json.c_str();
+}
+
+// The remarks on the editor's text, given as UTF-16 units (PageText::Remarks).
+EMSCRIPTEN_KEEPALIVE const char* RemarksAsJson(const char16_t* text, int units)
+{
+    static std::string json;
+    json = PageText::Remarks(Units(text, units));
+    return json.c_str();
+}
+
+// The bytes the window saves for the text (UTF-16 units) in the encoding
+// (its index in TextEncoding), or null for no such encoding; EncodedSize
+// and EncodedEncoding tell their length and the encoding they are in.
+EMSCRIPTEN_KEEPALIVE const char* EncodeText(const char16_t* text, int units, int encoding)
+{
+    const std::optional<TextEncoding> wanted = PageText::EncodingOf(encoding);
+    if (!wanted)
+        return nullptr;
+    encodedBytes = PageText::Encoded(Units(text, units), *wanted, encodedEncoding);
+    return encodedBytes.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int EncodedSize()
+{
+    return int(encodedBytes.size());
+}
+
+EMSCRIPTEN_KEEPALIVE int EncodedEncoding()
+{
+    return int(encodedEncoding);
 }
 }

@@ -7,7 +7,7 @@
 # of another folder is an arrow from the one to the other. Fails on an arrow
 # the code has and the README does not, or the other way round.
 #   cmake -DSOURCE_DIR=... -P check-layers.cmake
-set(folders model picture picture_qt files ui output app render web)
+set(folders model text picture picture_qt files ui output app render web)
 
 # Where each header lives.
 foreach(folder IN LISTS folders)

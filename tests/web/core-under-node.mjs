@@ -21,6 +21,33 @@ function InModule(bytes) {
     return address;
 }
 
+// The text's UTF-16 units in the module's memory; freed by the caller.
+function TextInModule(text) {
+    const address = core._malloc(Math.max(2, text.length * 2));
+    for (let i = 0; i < text.length; ++i)
+        core.HEAPU16[address / 2 + i] = text.charCodeAt(i);
+    return address;
+}
+
+const encodings = ['utf8', 'utf8bom', 'windows1251', 'utf16le', 'utf16be'];
+
+// What the page does with a file: decode it with its problem placed, the
+// remarks on its text, the text encoded back in each encoding.
+function TextResults(bytes) {
+    const address = InModule(bytes);
+    const loaded = JSON.parse(core.UTF8ToString(core._LoadFileAsJson(address, bytes.length)));
+    core._free(address);
+    const text = TextInModule(loaded.text);
+    const remarks = JSON.parse(core.UTF8ToString(core._RemarksAsJson(text, loaded.text.length)));
+    const encoded = encodings.map((_, index) => {
+        const at = core._EncodeText(text, loaded.text.length, index);
+        return [Buffer.from(core.HEAPU8.subarray(at, at + core._EncodedSize())).toString('hex'),
+            encodings[core._EncodedEncoding()]];
+    });
+    core._free(text);
+    return { loaded, remarks, encoded };
+}
+
 const failures = [];
 
 if (mode === 'reader') {
@@ -39,8 +66,12 @@ if (mode === 'reader') {
                     .filter((text) => text).join(', ');
             failures.push(`${c.name}: ${fields.map(Difference).join('; ')}`);
         }
+        const text = TextResults(bytes);
+        for (const key of ['loaded', 'remarks', 'encoded'])
+            if (key in c && !isDeepStrictEqual(text[key], c[key]))
+                failures.push(`${c.name}: ${key} ${JSON.stringify(text[key])} instead of ${JSON.stringify(c[key])}`);
     }
-    console.log(`${cases.length} files read`);
+    console.log(`${cases.length} files read, decoded and encoded`);
 } else if (mode === 'pictures') {
     const [folder, ...models] = rest;
     for (const model of models) {

@@ -6,13 +6,14 @@
 // chooses each view, and the canvas must hold the pixels that
 // web-core-expected wrote for the window, outside the box round the title,
 // which the browser's fonts draw, and the status strip the reader's
-// messages; the line debugger rewrites the text. Also: the page is one file of under
+// messages; the line debugger rewrites the text; a file opened and saved
+// again gives the bytes the window saves. Also: the page is one file of under
 // 400 KB, what was typed is there again after a reload and in a new tab,
 // its controls have their names, no request leaves it, and it
 // reports no error.
 //   node page-in-chromium.mjs CHROMIUM PAGE.html PROFILE_FOLDER EXPECTED_FOLDER MODEL...
 import { spawn } from 'node:child_process';
-import { readFileSync, statSync } from 'node:fs';
+import { mkdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { basename, extname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
@@ -109,7 +110,7 @@ async function Run() {
     const named = nodes.filter((node) => !node.ignored).map((node) => `${node.role?.value}: ${node.name?.value ?? ''}`);
     for (const wanted of ['textbox: Редактор модели', 'combobox: Вид', 'image: Рисунок', 'status: ',
         'spinbutton: Номер линии', 'textbox: Xn', 'textbox: Yn', 'textbox: Zn', 'textbox: Xk', 'textbox: Yk',
-        'textbox: Zk', 'button: Показать линию'])
+        'textbox: Zk', 'button: Показать линию', 'button: Открыть...', 'button: Сохранить'])
         if (!named.includes(wanted))
             Fail(`no ${wanted} among the page's controls: ${named.join(' | ')}`);
 
@@ -231,11 +232,72 @@ async function Run() {
     await Send('Target.closeTarget', { targetId });
     ({ targetId } = await Send('Target.createTarget', { url: 'about:blank' }));
     ({ sessionId } = await Send('Target.attachToTarget', { targetId, flatten: true }));
-    for (const domain of ['Network', 'Log', 'Runtime'])
+    for (const domain of ['Network', 'Log', 'Runtime', 'Page'])
         await Page(`${domain}.enable`);
     await Page('Page.navigate', { url: pageUrl });
     await Ready();
     await Kept('in a new tab');
+
+    // "Открыть..." and "Сохранить": each file opened, with the text where
+    // the reader stumbled selected, and saved as the window saves it: CR LF
+    // between lines in the encoding it came in, byte for byte the file when
+    // it had them already. Replacing unsaved text is asked and agreed to.
+    const downloads = join(profile, 'downloads');
+    mkdirSync(downloads);
+    await Send('Browser.setDownloadBehavior', { behavior: 'allowAndName', downloadPath: downloads, eventsEnabled: true });
+    let asked = 0;
+    listeners.push((message) => {
+        if (message.sessionId === sessionId && message.method === 'Page.javascriptDialogOpening') {
+            ++asked;
+            Page('Page.handleJavaScriptDialog', { accept: true });
+        }
+    });
+    const Downloaded = () => new Promise((resolve) => {
+        listeners.push((message) => {
+            if (message.method === 'Browser.downloadProgress' && message.params.state === 'completed')
+                resolve(readFileSync(join(downloads, message.params.guid)));
+        });
+    });
+    const files = [
+        // name, bytes, the bytes saved when not the same, what is selected
+        // when that is checked
+        ['cp1251.txt', Buffer.from('1 2 3 4 5 6 7\r\n2 \xEB 3', 'latin1'), null, '\u043B'],
+        ['lf.txt', Buffer.from('1 2 3 4 5 6 7\n2 1.5 0\r3', 'latin1'),
+            Buffer.from('1 2 3 4 5 6 7\r\n2 1.5 0\r\n3', 'latin1'), '1.5'],
+        ['utf8-mark.txt', Buffer.from('\xEF\xBB\xBF1 2 3\r\n\xD0\x90', 'latin1'), null, null],
+        ['utf16le.txt', Buffer.from('\xFF\xFE1\0 \0\x00\xD8\r\0\n\0' + '2\0', 'latin1'), null, null],
+        ['utf16be.txt', Buffer.from('\xFE\xFF\0' + '1\0 \x04\x10', 'latin1'), null, null],
+        ['cp1251-as-utf16.txt', Buffer.from('\xFF\xFE1 ', 'latin1'), null, null],
+    ];
+    const { root } = await Page('DOM.getDocument');
+    const { nodeId } = await Page('DOM.querySelector', { nodeId: root.nodeId, selector: '#open-file' });
+    await TypeInto('model-text', 'x');
+    for (const [name, bytes, saved, selected] of files) {
+        const path = join(profile, name);
+        writeFileSync(path, bytes);
+        await Page('DOM.setFileInputFiles', { nodeId, files: [path] });
+        const start = Date.now();
+        while (await Evaluate(`document.getElementById('model-text').value`) === 'x' ||
+            !await Evaluate(`document.activeElement === document.getElementById('model-text')`)) {
+            if (Date.now() - start > 10000)
+                throw new Error(`${name} was not opened`);
+            await new Promise((resolve) => setTimeout(resolve, 20));
+        }
+        await Frame();
+        const shown = await Evaluate(`(() => { const e = document.getElementById('model-text');
+            return e.value.slice(e.selectionStart, e.selectionEnd); })()`);
+        if (selected !== null && shown !== selected)
+            Fail(`${name}: ${JSON.stringify(shown)} selected instead of ${JSON.stringify(selected)}`);
+        const downloaded = Downloaded();
+        await Evaluate(`document.getElementById('save').click()`);
+        const written = await downloaded;
+        if (!written.equals(saved ?? bytes))
+            Fail(`${name}: saved as ${written.toString('hex')} instead of ${(saved ?? bytes).toString('hex')}`);
+        // Changed and not saved: the next file asks first.
+        await TypeInto('model-text', 'x');
+    }
+    if (asked !== files.length)
+        Fail(`replacing unsaved text was asked ${asked} times, not ${files.length}`);
 
     // The module inlined in the page is a data: address, which stays in it.
     const outside = requests.filter((url) => url !== pageUrl && !url.startsWith('data:'));

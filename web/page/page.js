@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: wireframe-lab developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page: its events and the canvas. Reading the model and drawing its
-// picture are the core's (WireframeCore, the program's C++ in WebAssembly).
+// The page: its events, the canvas and files. Reading the model, decoding
+// and encoding files and drawing its picture are the core's (WireframeCore,
+// the program's C++ in WebAssembly).
 'use strict';
 
 (async () => {
@@ -186,6 +187,80 @@
         selectedShown = false;
         DrawSoon();
     });
+    // Files, decoded and encoded by the core as the window does: the text
+    // is saved in the encoding it was opened in, under the name it had.
+    const keptFile = 'wireframe-lab.file';
+    let file = { name: 'model.txt', encoding: 0, text: '' };
+    try {
+        file = { ...file, ...JSON.parse(localStorage.getItem(keptFile) ?? '{}') };
+    } catch (error) {
+        // Nothing kept, or storage refused: a new file.
+    }
+
+    function TextInCore(text) {
+        const address = core._malloc(Math.max(2, text.length * 2));
+        for (let i = 0; i < text.length; ++i)
+            core.HEAPU16[address / 2 + i] = text.charCodeAt(i);
+        return address;
+    }
+
+    // The text since it was opened or saved; asked before it is replaced.
+    function MayReplace() {
+        return editor.value === file.text || editor.value === '' ||
+            window.confirm('Текст модели не сохранен. Заменить его?');
+    }
+
+    async function Open(chosen) {
+        if (!chosen || !MayReplace())
+            return;
+        const bytes = new Uint8Array(await chosen.arrayBuffer());
+        const address = core._malloc(Math.max(1, bytes.length));
+        core.HEAPU8.set(bytes, address);
+        const loaded = JSON.parse(core.UTF8ToString(core._LoadFileAsJson(address, bytes.length)));
+        core._free(address);
+        const encodings = ['utf8', 'utf8bom', 'windows1251', 'utf16le', 'utf16be'];
+        file = { name: chosen.name, encoding: Math.max(0, encodings.indexOf(loaded.encoding)), text: loaded.text };
+        editor.value = loaded.text;
+        Keep(keptText, editor.value);
+        Keep(keptFile, JSON.stringify(file));
+        editor.dispatchEvent(new Event('input'));
+        // Where the reader stumbled, selected as the window selects it.
+        editor.focus();
+        if (loaded.problem)
+            editor.setSelectionRange(loaded.problem.start, loaded.problem.start + loaded.problem.length);
+        else
+            editor.setSelectionRange(0, 0);
+    }
+
+    function Save() {
+        const text = editor.value;
+        const address = TextInCore(text);
+        const at = core._EncodeText(address, text.length, file.encoding);
+        const bytes = core.HEAPU8.slice(at, at + core._EncodedSize());
+        file = { ...file, encoding: core._EncodedEncoding(), text };
+        core._free(address);
+        Keep(keptFile, JSON.stringify(file));
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+        link.download = file.name;
+        link.click();
+        setTimeout(() => URL.revokeObjectURL(link.href), 0);
+    }
+
+    const openFile = document.getElementById('open-file');
+    document.getElementById('open').addEventListener('click', () => openFile.click());
+    openFile.addEventListener('change', () => {
+        Open(openFile.files[0]);
+        openFile.value = '';
+    });
+    document.getElementById('save').addEventListener('click', Save);
+    // A file dropped anywhere on the page.
+    document.addEventListener('dragover', (event) => event.preventDefault());
+    document.addEventListener('drop', (event) => {
+        event.preventDefault();
+        Open(event.dataTransfer.files[0]);
+    });
+
     // A screen narrower than the picture shows the part round the origin.
     const frame = canvas.parentElement;
     frame.scrollLeft = Math.max(0, Draw().origin[0] - frame.clientWidth / 2);

@@ -4,7 +4,10 @@
 // What the native build gives, for the page's core under node to match:
 //   web-core-expected reader OUT.json
 //     the reader's table of cases with a file, and generated files, each as
-//     {"name", "bytes" (hex), "reading" (ModelReading::Json)};
+//     {"name", "bytes" (hex), "reading" (ModelReading::Json), "loaded"
+//     (PageText::Loaded), "remarks" (PageText::Remarks on the text loaded),
+//     "encoded": that text in each encoding by its index, [bytes (hex), the
+//     encoding written], for the named files and a tenth of the generated};
 //   web-core-expected pictures FOLDER MODEL...
 //     the main window's picture of each model in each view, 632 x 416 RGBA
 //     bytes as FOLDER/NAME-VIEW.rgba (VIEW 0, 1, 2) and as the window draws
@@ -16,7 +19,9 @@
 //     model's reading in FOLDER/NAME.json (ModelReading::Json).
 
 #include "DrawingAreaLook.h"
+#include "EditorBytes.h"
 #include "ModelReading.h"
+#include "PageText.h"
 #include "PictureRoutines.h"
 #include "QImageSurface.h"
 #include "ReaderCases.h"
@@ -103,12 +108,66 @@ std::string GeneratedFile(std::mt19937& random)
     return text;
 }
 
+// Bytes the editor's files are made of at their edges: every encoding with
+// and without its mark, line breaks of each kind, halves of no surrogate
+// pair, UTF-8 that is not quite (cut off, overlong, a surrogate, past
+// U+10FFFF), and texts that Windows-1251 cannot hold or would write as bytes
+// that read back as UTF-16.
+const std::vector<std::pair<std::string, std::string>> kEncodingCases = {
+    {"empty", ""},
+    {"utf-8 mark alone", "\xEF\xBB\xBF"},
+    {"utf-8 with mark", "\xEF\xBB\xBF"
+                        "1 2 3\r\n\xD0\x90"},
+    {"line breaks", "1\r\n2\n3\r4\r\r\n5\n\r"},
+    {"cyrillic utf-8", "\xD0\xBB\xD0\xB8\xD0\xBD\xD0\xB8\xD1\x8F 1"},
+    {"cyrillic cp1251", "\xEB\xE8\xED\xE8\xFF 1\r\n\x98"},
+    {"utf-8 cut off", "1 2 \xD0"},
+    {"utf-8 overlong", "\xC0\xAF"},
+    {"utf-8 surrogate", "\xED\xA0\x80"},
+    {"utf-8 past U+10FFFF", "\xF4\x90\x80\x80"},
+    {"utf-8 astral", "\xF0\x9F\x98\x80 1.5"},
+    {"utf-16 le", std::string("\xFF\xFE"
+                              "1\0 \0\x10\x04\r\0\n\0",
+                              12)},
+    {"utf-16 be", std::string("\xFE\xFF\0"
+                              "1\0\r\x04\x10",
+                              8)},
+    {"utf-16 le lone halves", std::string("\xFF\xFE\x00\xD8"
+                                          "1\0\x00\xDC",
+                                          8)},
+    {"utf-16 le pair", std::string("\xFF\xFE\x3D\xD8\x00\xDE"
+                                   "x\0",
+                                   8)},
+    {"utf-16 mark, odd length", "\xFF\xFE"
+                                "1"},
+    {"cp1251 that reads as utf-16", "\xFF\xFE"
+                                    "12"},
+    {"latin-1 only in utf-16", std::string("\xFF\xFE\xE9\0\xA0\0", 6)},
+    {"no-break space and tab", "0\xC2\xA0"
+                               "10\t1 2 3 4 5\r\n\xE2\x80\x8B"
+                               "7"},
+    {"controls", std::string("1\0 2\x1A 3\x7F \xC2\x85", 11)},
+};
+
+std::string Encodings(const std::u16string& text)
+{
+    std::string json = "[";
+    for (int index = 0; index <= int(TextEncoding::Utf16BigEndian); ++index) {
+        TextEncoding written = TextEncoding::Utf8;
+        const std::string bytes = PageText::Encoded(text, TextEncoding(index), written);
+        json += std::string(index ? "," : "") + "[\"" + Hex(bytes) + "\",\"" + PageText::EncodingName(written) + "\"]";
+    }
+    return json + ']';
+}
+
 int WriteReaderResults(const char* out)
 {
     std::vector<std::pair<std::string, std::string>> files;
     for (const ReaderCases::ReaderCase& c : ReaderCases::kCases)
         if (c.onDisk == ReaderCases::OnDisk::File)
             files.emplace_back(c.name, c.content);
+    files.insert(files.end(), kEncodingCases.begin(), kEncodingCases.end());
+    const std::size_t named = files.size();
     std::mt19937 random(21);
     for (int i = 0; i < 10000; ++i)
         files.emplace_back("generated " + std::to_string(i), GeneratedFile(random));
@@ -118,7 +177,14 @@ int WriteReaderResults(const char* out)
     for (std::size_t i = 0; i < files.size(); ++i) {
         const auto& [name, bytes] = files[i];
         json << (i ? ",\n" : "") << "{\"name\":\"" << name << "\",\"bytes\":\"" << Hex(bytes)
-             << "\",\"reading\":" << ModelReading::Of(bytes).Json() << '}';
+             << "\",\"reading\":" << ModelReading::Of(bytes).Json() << ",\"loaded\":" << PageText::Loaded(bytes);
+        const std::u16string text = EditorBytes::Decode(bytes).text;
+        json << ",\"remarks\":" << PageText::Remarks(text);
+        // Encoding is one rule over the units of the text: a tenth of the
+        // generated files is enough and keeps the file small.
+        if (i < named || (i - named) % 10 == 0)
+            json << ",\"encoded\":" << Encodings(text);
+        json << '}';
     }
     json << "\n]\n";
     return json.good() ? 0 : 1;
