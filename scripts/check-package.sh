@@ -5,10 +5,11 @@
 # Builds the Debian package with dpkg-buildpackage from a copy of the source
 # tree and checks it: lintian reports no error and no warning; the package
 # holds the program, the launcher, the desktop entry, the AppStream metadata
-# and its screenshot, the manual pages, the icons and the demonstration
-# model; it depends on the Qt 6 libraries; the programs are built with
-# Debian's hardening flags; the desktop entry and the metadata validate; and
-# its launcher prepares the student's working folder.
+# and its screenshot, the manual pages, the icons, the demonstration
+# model and the page in a browser; it depends on the Qt 6 libraries; the
+# programs are built with Debian's hardening flags; the desktop entry and
+# the metadata validate; and its launcher prepares the student's working
+# folder.
 #   scripts/check-package.sh [BUILD_FOLDER]
 # The package lands in BUILD_FOLDER/package (default: build/package). The
 # copy of the tree is kept there too, with the package's build folder, so
@@ -85,6 +86,7 @@ for size in 16 22 24 32 48 64 128 256; do
   expect_entry -rw-r--r-- "usr/share/icons/hicolor/${size}x${size}/apps/wireframe-lab.png"
 done
 expect_entry -rw-r--r-- usr/share/wireframe-lab/demo1.txt
+expect_entry -rw-r--r-- usr/share/wireframe-lab/web/wireframe-lab.html
 # Printing and SVG for the window, loaded when first asked for.
 multiarch="$(dpkg-architecture -qDEB_HOST_MULTIARCH)"
 plugin="usr/lib/$multiarch/wireframe-lab/libwireframe-lab-output.so"
@@ -134,7 +136,8 @@ plugin_folder="$({ strings -a -e l "$bin/wireframe-lab"; strings -a -e b "$bin/w
   grep -xE '(\.\./)+[^ ]*/wireframe-lab' | head -n 1)"
 [ -f "$bin/$plugin_folder/libwireframe-lab-output.so" ] ||
   fail "the packaged program looks for its plugin in ${plugin_folder:-no folder} beside usr/bin, where it is not"
-commands=("$TREE"/obj-*/compile_commands.json)
+# The native programs' build folder (obj-web holds the page's WebAssembly).
+commands=("$TREE/obj-$(dpkg-architecture -qDEB_HOST_GNU_TYPE)/compile_commands.json")
 [ -f "${commands[0]}" ] || fail "the package build left no compile_commands.json"
 for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong; do
   unhardened="$(grep '"command"' "${commands[0]}" | grep -cvF -- " $flag " || true)"
@@ -147,6 +150,11 @@ for size in 16 256; do
   file -b "$share/icons/hicolor/${size}x${size}/apps/wireframe-lab.png" |
     grep -q "PNG image data, $size x $size" || fail "the ${size}x${size} icon is not a $size x $size PNG"
 done
+# The page as built, one file with its core inside, which allows no outside
+# source.
+page="$share/wireframe-lab/web/wireframe-lab.html"
+grep -qF "Content-Security-Policy\" content=\"default-src 'none'" "$page" && grep -qF 'WireframeCore' "$page" ||
+  fail "the installed page is not the built wireframe-lab.html with its core"
 file -b "$share/wireframe-lab/screenshots/main-window.png" | grep -q "PNG image data" ||
   fail "the screenshot is not a PNG"
 
