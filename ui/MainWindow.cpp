@@ -7,6 +7,7 @@
 #include "AuthorWindow.h"
 #include "CurrentFileName.h"
 #include "DebuggerPanel.h"
+#include "DemonstrationModel.h"
 #include "DrawingArea.h"
 #include "DrawingAreaLook.h"
 #include "EditorPanel.h"
@@ -51,12 +52,6 @@
 namespace {
 
 const QString kCaption = QStringLiteral("Лаб.раб.№1 Каркасная трехмерная модель. Версия 2.10");
-
-const QStringList kDemonstrationText = {
-    QStringLiteral(" 0 40 10  0  0 10  0"), QStringLiteral(" 1  0 10  0 20 40  0"),
-    QStringLiteral(" 2 20 40  0 40 10  0"), QStringLiteral(" 3 40 10  0 20 20 40"),
-    QStringLiteral(" 4  0 10  0 20 20 40"), QStringLiteral(" 5 20 40  0 20 20 40"),
-};
 
 // The form's geometry, in pixels of the drawing area.
 constexpr QRect kDemoTextGeometry(232, 136, 281, 129);  // Memo2
@@ -255,7 +250,7 @@ QPlainTextEdit& MainWindow::demoText()
         demoText_->setObjectName(QStringLiteral("Memo2"));
         demoText_->setGeometry(kDemoTextGeometry);
         demoText_->setReadOnly(true);
-        demoText_->setPlainText(kDemonstrationText.join(u'\n'));
+        demoText_->setPlainText(QString::fromUtf8(kDemonstrationText));
         demoText_->hide();
     }
     return *demoText_;

@@ -5,6 +5,7 @@
 // UTF-8 in the module's memory; answers stay valid until the next call of
 // the same function.
 
+#include "DemonstrationModel.h"
 #include "ModelReading.h"
 #include "ModelTextRewrite.h"
 #include "PagePicture.h"
@@ -115,5 +116,11 @@ EMSCRIPTEN_KEEPALIVE int EncodedSize()
 EMSCRIPTEN_KEEPALIVE int EncodedEncoding()
 {
     return int(encodedEncoding);
+}
+
+// The text "Demo" puts into the editor, as in the window.
+EMSCRIPTEN_KEEPALIVE const char* DemonstrationText()
+{
+    return kDemonstrationText;
 }
 }

@@ -110,7 +110,7 @@ async function Run() {
     const named = nodes.filter((node) => !node.ignored).map((node) => `${node.role?.value}: ${node.name?.value ?? ''}`);
     for (const wanted of ['textbox: Редактор модели', 'combobox: Вид', 'image: Рисунок', 'status: ',
         'spinbutton: Номер линии', 'textbox: Xn', 'textbox: Yn', 'textbox: Zn', 'textbox: Xk', 'textbox: Yk',
-        'textbox: Zk', 'button: Показать линию', 'button: Открыть...', 'button: Сохранить'])
+        'textbox: Zk', 'button: Показать линию', 'button: Новый', 'button: Открыть...', 'button: Сохранить', 'button: Demo'])
         if (!named.includes(wanted))
             Fail(`no ${wanted} among the page's controls: ${named.join(' | ')}`);
 
@@ -125,6 +125,46 @@ async function Run() {
         await Frame();
     };
     const Value = (id) => Evaluate(`document.getElementById('${id}').value`);
+
+    // Every control is reached with Tab, in the page's order.
+    const controls = ['new', 'open', 'save', 'model-text', 'line-number', 'Xn', 'Xk', 'Yn', 'Yk', 'Zn', 'Zk',
+        'show-line', 'view', 'demo'];
+    await Evaluate(`document.activeElement?.blur()`);
+    const reached = [];
+    for (let k = 0; k < controls.length + 4 && reached.length < controls.length; ++k) {
+        await PressKey('Tab', 9);
+        const id = await Evaluate(`document.activeElement?.id ?? ''`);
+        if (controls.includes(id) && !reached.includes(id))
+            reached.push(id);
+    }
+    if (reached.join(' ') !== controls.join(' '))
+        Fail(`Tab reached ${reached.join(' ')}, not ${controls.join(' ')}`);
+
+    // At 1280x800, at 200 % zoom (half the CSS pixels at twice the density)
+    // and on a phone: each control lies inside the page's scrollable area
+    // and covers no other.
+    for (const [width, height, scale] of [[1280, 800, 1], [640, 400, 2], [390, 844, 3]]) {
+        await Page('Emulation.setDeviceMetricsOverride',
+            { width, height, deviceScaleFactor: scale, mobile: width < 500 });
+        await Frame();
+        const boxes = await Evaluate(`(() => {
+            const page = document.documentElement;
+            return ${JSON.stringify(controls)}.map((id) => {
+                const box = document.getElementById(id).getBoundingClientRect();
+                return [id, box.left + scrollX, box.top + scrollY, box.right + scrollX, box.bottom + scrollY,
+                    page.scrollWidth, page.scrollHeight];
+            }); })()`);
+        for (const [id, left, top, right, bottom, pageWidth, pageHeight] of boxes) {
+            if (left < 0 || top < 0 || right > pageWidth || bottom > pageHeight || right <= left || bottom <= top)
+                Fail(`${width}x${height} at ${scale}: ${id} lies at ${left} ${top} ${right} ${bottom}, ` +
+                    `outside the page of ${pageWidth}x${pageHeight}`);
+            for (const [other, l, t, r, b] of boxes)
+                if (other > id && left < r && l < right && top < b && t < bottom)
+                    Fail(`${width}x${height} at ${scale}: ${id} and ${other} overlap`);
+        }
+    }
+    await Page('Emulation.clearDeviceMetricsOverride');
+    await Frame();
     const GreenPixels = () => Evaluate(`(() => {
         const canvas = document.getElementById('picture');
         const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
@@ -298,6 +338,39 @@ async function Run() {
     }
     if (asked !== files.length)
         Fail(`replacing unsaved text was asked ${asked} times, not ${files.length}`);
+
+    // "Demo" (with the keyboard) and "Новый": the demonstration model, its
+    // first line in the boxes, then an empty text; asked only while the text
+    // is not saved.
+    const Press = async (id) => {
+        await Evaluate(`document.getElementById('${id}').focus()`);
+        await PressKey(' ', 32);
+        await Frame();
+    };
+    const demo = ' 0 40 10  0  0 10  0\n 1  0 10  0 20 40  0\n 2 20 40  0 40 10  0\n' +
+        ' 3 40 10  0 20 20 40\n 4  0 10  0 20 20 40\n 5 20 40  0 20 20 40';
+    const steps = [
+        // button, text it leaves, asked before
+        ['demo', demo, true],
+        ['new', '', false],
+        ['demo', demo, false],
+    ];
+    for (const [button, text, ask] of steps) {
+        if (button === 'demo')
+            await TypeInto('line-number', '4');
+        const before = asked;
+        await Press(button);
+        const [shown, line] = [await Value('model-text'), await Value('line-number')];
+        if (shown !== text || asked - before !== (ask ? 1 : 0))
+            Fail(`"${button}" left ${JSON.stringify(shown)}, asked ${asked - before} times`);
+        if (button === 'demo' && (line !== '0' || await Value('Xn') !== '40' || await Value('Zk') !== '0'))
+            Fail(`"Demo" left line ${line} in the debugger`);
+    }
+    await TypeInto('model-text', 'x');
+    const before = asked;
+    await Press('new');
+    if (await Value('model-text') !== '' || asked !== before + 1)
+        Fail(`"Новый" over unsaved text left ${JSON.stringify(await Value('model-text'))}, asked ${asked - before}`);
 
     // The module inlined in the page is a data: address, which stays in it.
     const outside = requests.filter((url) => url !== pageUrl && !url.startsWith('data:'));

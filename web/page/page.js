@@ -232,6 +232,27 @@
             editor.setSelectionRange(0, 0);
     }
 
+    // A text put into the editor as a file of that name and text, its
+    // first line in the debugger.
+    function Replace(name, text) {
+        file = { name, encoding: 0, text };
+        editor.value = text;
+        lineNumber.value = '0';
+        Keep(keptText, editor.value);
+        Keep(keptFile, JSON.stringify(file));
+        editor.dispatchEvent(new Event('input'));
+    }
+
+    // "Новый": an empty model; "Demo": the window's demonstration model.
+    document.getElementById('new').addEventListener('click', () => {
+        if (MayReplace())
+            Replace('noname.txt', '');
+    });
+    document.getElementById('demo').addEventListener('click', () => {
+        if (MayReplace())
+            Replace('demo1.txt', core.UTF8ToString(core._DemonstrationText()));
+    });
+
     function Save() {
         const text = editor.value;
         const address = TextInCore(text);
