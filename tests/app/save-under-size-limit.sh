@@ -47,8 +47,9 @@ pid=$!
 # alike, which all carry the program's title; xwininfo prints the Cyrillic
 # only in a UTF-8 locale, whatever the test was started in.
 windows() { LC_ALL=C.UTF-8 xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Лаб\.раб\.№1.*/\1/p'; }
+# Up to 30 s: a loaded machine starts the program slowly.
 wait_for() {
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     eval "$1" && return 0
     kill -0 "$pid" 2>/dev/null || return 1
     sleep 0.1

@@ -23,7 +23,7 @@ pid=$!
 # Its window, once the icon is there, by its title: xwininfo prints the
 # Cyrillic only in a UTF-8 locale, whatever the test was started in.
 window=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   window="$(LC_ALL=C.UTF-8 xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Лаб\.раб.*/\1/p' | head -n 1)"
   [ -n "$window" ] && xprop -id "$window" _NET_WM_ICON | grep -q '=' && break
   sleep 0.1
