@@ -70,9 +70,21 @@ xdotool type --delay 5 "$model"
 xdotool key Return
 wait_for '[ "$(xdotool getactivewindow)" = "$((main))" ]' || fail "the open dialog did not close"
 
-xdotool key ctrl+s
-wait_for '[ "$(windows | wc -l)" -eq 2 ]' ||
-  { alive || fail "the program ended while saving ($(wait "$pid" || echo "status $?"))"; fail "no message came up"; }
+# On a loaded machine the window may be the active one before it has the
+# keyboard again, and the key is lost: given focus first, and pressed again
+# while no message came. A second save fails as the first did.
+saved=""
+for _ in $(seq 6); do
+  xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+  xdotool key ctrl+s
+  for _ in $(seq 50); do
+    [ "$(windows | wc -l)" -eq 2 ] && { saved=1; break; }
+    alive || fail "the program ended while saving ($(wait "$pid" || echo "status $?"))"
+    sleep 0.1
+  done
+  [ -n "$saved" ] && break
+done
+[ -n "$saved" ] || fail "no message came up"
 cmp -s "$model" "$work/before.txt" || fail "the failed save changed the model"
 [ -z "$(find "$work" -maxdepth 1 -name '*model.txt?*')" ] || fail "the failed save left a file behind"
 
