@@ -53,8 +53,8 @@ Written WritePng(const QImage& image, const QString& path)
     return WriteFile(path, EncodePng(image));
 }
 
-Written WritePdf(const QString& path, const QString& title, const std::vector<PrintedPage::Content>& pages,
-                 const QPageLayout& layout)
+Written WritePdfPages(const QString& path, const QString& title, const QPageLayout& layout, int count,
+                      const PaintPdfPage& paint)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -66,15 +66,24 @@ Written WritePdf(const QString& path, const QString& title, const std::vector<Pr
         QPainter painter;
         if (!painter.begin(&writer))
             return {};
-        for (std::size_t i = 0; i < pages.size(); ++i) {
+        for (int i = 0; i < count; ++i) {
             if (i > 0 && !writer.newPage())
                 return {};
-            PrintedPage::PaintOn(painter, writer.pageLayout(), pages[i]);
+            paint(painter, writer.pageLayout(), i);
         }
         if (!painter.end())
             return {};
     }
     return WriteFile(path, buffer.data());
+}
+
+Written WritePdf(const QString& path, const QString& title, const std::vector<PrintedPage::Content>& pages,
+                 const QPageLayout& layout)
+{
+    return WritePdfPages(path, title, layout, int(pages.size()),
+                         [&pages](QPainter& painter, const QPageLayout& paper, int i) {
+                             PrintedPage::PaintOn(painter, paper, pages[std::size_t(i)]);
+                         });
 }
 
 } // namespace PictureFile

@@ -40,6 +40,12 @@ Written WriteFile(const QString& path, const QByteArray& bytes);
 // The image as PNG, its pixels exactly.
 Written WritePng(const QImage& image, const QString& path);
 
+// A PDF of count pages on paper of the layout, each painted by paint with
+// the writer's painter, as written through WriteFile.
+using PaintPdfPage = std::function<void(QPainter& painter, const QPageLayout& layout, int index)>;
+Written WritePdfPages(const QString& path, const QString& title, const QPageLayout& layout, int count,
+                      const PaintPdfPage& paint);
+
 // A PDF with one printed page for each content, in order, on paper of the
 // layout: what printing to a file makes too.
 Written WritePdf(const QString& path, const QString& title, const std::vector<PrintedPage::Content>& pages,
