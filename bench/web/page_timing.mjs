@@ -11,11 +11,11 @@
 // Keystroke: a 50-line model, KEYS keystrokes in the editor (a digit typed
 // after a line's last number, then taken back), and for each the time the
 // page's input handlers and the frame's callbacks that redraw take.
-import { spawn } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { StartChromium } from '../../tests/web/DevToolsPipe.mjs';
 
 const [chromiumPath, pagePath, corePath, work, runsText, keysText] = process.argv.slice(2);
 const runs = Number(runsText);
@@ -114,50 +114,14 @@ const Probe = (text) => `(() => {
     window.addEventListener('input', () => { probe.handlers = performance.now() - probe.start; });
 })();`;
 
-const chromium = spawn(chromiumPath, [
-    '--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-    '--disable-sync', '--remote-debugging-pipe', `--user-data-dir=${join(work, 'profile')}`,
-    '--window-size=1280,800', '--force-device-scale-factor=1',
-    ...(process.getuid() === 0 ? ['--no-sandbox'] : []), 'about:blank',
-], { stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe'] });
-const ended = new Promise((done) => chromium.on('exit', done));
-
-let nextId = 1;
-const waiting = new Map();
-let input = '';
-chromium.stdio[4].on('data', (data) => {
-    input += data.toString('utf8');
-    let end;
-    while ((end = input.indexOf('\0')) >= 0) {
-        const message = JSON.parse(input.slice(0, end));
-        input = input.slice(end + 1);
-        if (message.id && waiting.has(message.id)) {
-            const { resolve: done, reject } = waiting.get(message.id);
-            waiting.delete(message.id);
-            message.error ? reject(new Error(JSON.stringify(message.error))) : done(message.result);
-        }
-    }
-});
-function Send(method, params = {}, sessionId = undefined) {
-    const id = nextId++;
-    chromium.stdio[3].write(JSON.stringify({ id, method, params, sessionId }) + '\0');
-    return new Promise((done, reject) => waiting.set(id, { resolve: done, reject }));
-}
+const browser = StartChromium(chromiumPath, join(work, 'profile'), ['--force-device-scale-factor=1']);
+const { Send } = browser;
 
 // One load of the page in a fresh browser context, until its first
 // picture; then body(Evaluate, Page) if given.
 async function Load(file, text, body) {
     const { browserContextId } = await Send('Target.createBrowserContext');
-    const { targetId } = await Send('Target.createTarget', { url: 'about:blank', browserContextId });
-    const { sessionId } = await Send('Target.attachToTarget', { targetId, flatten: true });
-    const Page = (method, params) => Send(method, params, sessionId);
-    const Evaluate = async (expression) => {
-        const { result, exceptionDetails } = await Page('Runtime.evaluate',
-            { expression, awaitPromise: true, returnByValue: true });
-        if (exceptionDetails)
-            throw new Error(`${expression}: ${JSON.stringify(exceptionDetails)}`);
-        return result.value;
-    };
+    const { Page, Evaluate } = await browser.OpenTab(browserContextId);
     try {
         await Page('Page.enable');
         await Page('Page.addScriptToEvaluateOnNewDocument', { source: Probe(text) });
@@ -250,6 +214,5 @@ try {
     }
     console.log('target: the page\'s median together under 2 ms');
 } finally {
-    chromium.kill();
-    await ended;
+    await browser.Close();
 }

@@ -12,10 +12,10 @@
 // its controls have their names, no request leaves it, and it
 // reports no error.
 //   node page-in-chromium.mjs CHROMIUM PAGE.html PROFILE_FOLDER EXPECTED_FOLDER MODEL...
-import { spawn } from 'node:child_process';
 import { mkdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { basename, extname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { Ready, StartChromium } from './DevToolsPipe.mjs';
 
 const [chromiumPath, pagePath, profile, expectedFolder, ...models] = process.argv.slice(2);
 const failures = [];
@@ -25,54 +25,14 @@ const size = statSync(pagePath).size;
 if (size >= 400 * 1024)
     Fail(`the page takes ${size} bytes, 400 KB or more`);
 
-const chromium = spawn(chromiumPath, [
-    '--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-    '--disable-sync', '--remote-debugging-pipe', `--user-data-dir=${profile}`, '--window-size=1280,800',
-    // Its sandbox refuses to run as root.
-    ...(process.getuid() === 0 ? ['--no-sandbox'] : []), 'about:blank',
-], { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
-let errors = '';
-chromium.stderr.on('data', (data) => { errors = (errors + data).slice(-4000); });
-const ended = new Promise((resolve) => chromium.on('exit', resolve));
-
-// The protocol: JSON messages, each ended by a NUL.
-let nextId = 1;
-const waiting = new Map();
-const listeners = [];
-let input = '';
-chromium.stdio[4].on('data', (data) => {
-    input += data.toString('utf8');
-    let end;
-    while ((end = input.indexOf('\0')) >= 0) {
-        const message = JSON.parse(input.slice(0, end));
-        input = input.slice(end + 1);
-        if (message.id && waiting.has(message.id)) {
-            const { resolve, reject } = waiting.get(message.id);
-            waiting.delete(message.id);
-            message.error ? reject(new Error(JSON.stringify(message.error))) : resolve(message.result);
-        } else {
-            for (const listener of listeners)
-                listener(message);
-        }
-    }
-});
-function Send(method, params = {}, sessionId = undefined) {
-    const id = nextId++;
-    chromium.stdio[3].write(JSON.stringify({ id, method, params, sessionId }) + '\0');
-    return new Promise((resolve, reject) => waiting.set(id, { resolve, reject }));
-}
+const browser = StartChromium(chromiumPath, profile);
+const { Send, listeners } = browser;
 
 async function Run() {
-    let { targetId } = await Send('Target.createTarget', { url: 'about:blank' });
-    let { sessionId } = await Send('Target.attachToTarget', { targetId, flatten: true });
-    const Page = (method, params) => Send(method, params, sessionId);
-    const Evaluate = async (expression) => {
-        const { result, exceptionDetails } = await Page('Runtime.evaluate',
-            { expression, awaitPromise: true, returnByValue: true });
-        if (exceptionDetails)
-            throw new Error(`${expression}: ${JSON.stringify(exceptionDetails)}`);
-        return result.value;
-    };
+    let tab = await browser.OpenTab();
+    let { targetId, sessionId } = tab;
+    const Page = (method, params) => tab.Page(method, params);
+    const Evaluate = (expression) => tab.Evaluate(expression);
 
     const pageUrl = pathToFileURL(pagePath).href;
     const requests = [];
@@ -91,18 +51,8 @@ async function Run() {
     await Page('Log.enable');
     await Page('Runtime.enable');
     await Page('Page.enable');
-    // Until the core has drawn its first picture (the canvas no longer busy).
-    const Ready = async () => {
-        const start = Date.now();
-        while (!await Evaluate(`document.readyState === 'complete' &&
-            !document.getElementById('picture')?.hasAttribute('aria-busy')`)) {
-            if (Date.now() - start > 60000)
-                throw new Error('the page did not draw its first picture');
-            await new Promise((resolve) => setTimeout(resolve, 50));
-        }
-    };
     await Page('Page.navigate', { url: pageUrl });
-    await Ready();
+    await Ready(tab);
 
     // Their accessible names, as a screen reader is told them.
     await Page('Accessibility.enable');
@@ -114,11 +64,8 @@ async function Run() {
         if (!named.includes(wanted))
             Fail(`no ${wanted} among the page's controls: ${named.join(' | ')}`);
 
-    const PressKey = async (key, code) => {
-        for (const type of ['rawKeyDown', 'keyUp'])
-            await Page('Input.dispatchKeyEvent', { type, key, code: key, windowsVirtualKeyCode: code });
-    };
-    const Frame = () => Evaluate('new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))');
+    const PressKey = (key, code) => tab.PressKey(key, code);
+    const Frame = () => tab.Frame();
     const TypeInto = async (id, text) => {
         await Evaluate(`document.getElementById('${id}').focus(); document.getElementById('${id}').select()`);
         await Page('Input.insertText', { text });
@@ -267,15 +214,15 @@ async function Run() {
             Fail(`${where}: the editor holds ${JSON.stringify(text.slice(0, 40))} in view ${chosen}`);
     };
     await Page('Page.reload');
-    await Ready();
+    await Ready(tab);
     await Kept('after a reload');
     await Send('Target.closeTarget', { targetId });
-    ({ targetId } = await Send('Target.createTarget', { url: 'about:blank' }));
-    ({ sessionId } = await Send('Target.attachToTarget', { targetId, flatten: true }));
+    tab = await browser.OpenTab();
+    ({ targetId, sessionId } = tab);
     for (const domain of ['Network', 'Log', 'Runtime', 'Page'])
         await Page(`${domain}.enable`);
     await Page('Page.navigate', { url: pageUrl });
-    await Ready();
+    await Ready(tab);
     await Kept('in a new tab');
 
     // "Открыть..." and "Сохранить": each file opened, with the text where
@@ -384,10 +331,9 @@ async function Run() {
 try {
     await Run();
 } catch (error) {
-    Fail(`${error.message}\n${errors}`);
+    Fail(`${error.message}\n${browser.Errors()}`);
 } finally {
-    chromium.kill();
-    await ended;
+    await browser.Close();
 }
 for (const failure of failures)
     console.error(failure);

@@ -2,11 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The page in one file: the template with its style, the core (the
-# WebAssembly module inlined in its loader) and the page's script put in.
-#   cmake -DTEMPLATE=... -DSTYLE=... -DCORE=... -DSCRIPT=... -DOUTPUT=... -P InlinePage.cmake
+# WebAssembly module inlined in its loader) and the page's scripts put in,
+# one after the other in the order given (separated by |).
+#   cmake -DTEMPLATE=... -DSTYLE=... -DCORE=... -DSCRIPTS=a.js|b.js -DOUTPUT=... -P InlinePage.cmake
 file(READ ${STYLE} PAGE_STYLE)
 file(READ ${CORE} CORE_SCRIPT)
-file(READ ${SCRIPT} PAGE_SCRIPT)
+string(REPLACE "|" ";" scripts "${SCRIPTS}")
+set(PAGE_SCRIPT "")
+foreach(script ${scripts})
+  file(READ ${script} text)
+  string(APPEND PAGE_SCRIPT "${text}")
+endforeach()
 # A script ends at the first "</script", wherever it stands.
 foreach(part CORE_SCRIPT PAGE_SCRIPT)
   string(FIND "${${part}}" "</script" inside)

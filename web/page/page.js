@@ -282,6 +282,12 @@
         Open(event.dataTransfer.files[0]);
     });
 
+    // The page's other parts, each in a script of its own that sets itself
+    // up from what it shares with this one.
+    const lab = { core, editor, view, canvas, status, InCore, TextInCore, DrawSoon, SelectedLine, Keep, MayReplace,
+        Replace };
+    void lab;
+
     // A screen narrower than the picture shows the part round the origin.
     const frame = canvas.parentElement;
     frame.scrollLeft = Math.max(0, Draw().origin[0] - frame.clientWidth / 2);
