@@ -4,9 +4,10 @@
 
 # Builds the page's core, model/ and picture/ with the page's entry points
 # (web/), to WebAssembly with Debian's Emscripten into build-web/ (or the
-# folder given): build-web/web/wireframe-lab-core.js holds the module and its
-# loader in one file. Installs Emscripten when it is missing. JOBS=N limits
-# the parallel build.
+# folder given): build-web/web/wireframe-lab-core.js is the loader of its
+# module, wireframe-lab-core.wasm beside it, and build-web/wireframe-lab.html
+# the page with both inlined. Installs Emscripten when it is missing. JOBS=N
+# limits the parallel build.
 #   scripts/build-web.sh [FOLDER]
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"

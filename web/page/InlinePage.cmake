@@ -1,12 +1,16 @@
 # SPDX-FileCopyrightText: wireframe-lab developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The page in one file: the template with its style, the core (the
-# WebAssembly module inlined in its loader) and the page's scripts put in,
-# one after the other in the order given (separated by |).
-#   cmake -DTEMPLATE=... -DSTYLE=... -DCORE=... -DSCRIPTS=a.js|b.js -DOUTPUT=... -P InlinePage.cmake
+# The page in one file: the template with its style, the core (its
+# WebAssembly module as base64 text, the script that starts it, and its
+# loader) and the page's scripts put in, one after the other in the order
+# given (separated by |).
+#   cmake -DTEMPLATE=... -DSTYLE=... -DCORE=loader.js -DMODULE=module.wasm.b64 -DSTART=CoreModule.js
+#     -DSCRIPTS=a.js|b.js -DOUTPUT=... -P InlinePage.cmake
 file(READ ${STYLE} PAGE_STYLE)
 file(READ ${CORE} CORE_SCRIPT)
+file(READ ${MODULE} CORE_MODULE)
+file(READ ${START} CORE_START)
 string(REPLACE "|" ";" scripts "${SCRIPTS}")
 set(PAGE_SCRIPT "")
 foreach(script ${scripts})
@@ -14,7 +18,7 @@ foreach(script ${scripts})
   string(APPEND PAGE_SCRIPT "${text}")
 endforeach()
 # A script ends at the first "</script", wherever it stands.
-foreach(part CORE_SCRIPT PAGE_SCRIPT)
+foreach(part CORE_MODULE CORE_START CORE_SCRIPT PAGE_SCRIPT)
   string(FIND "${${part}}" "</script" inside)
   if(NOT inside EQUAL -1)
     message(FATAL_ERROR "${part} holds </script, which would end it in the page")

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The page: its events, the canvas and files. Reading the model, decoding
-// and encoding files and drawing its picture are the core's (WireframeCore,
+// and encoding files and drawing its picture are the core's (StartCore,
 // the program's C++ in WebAssembly).
 'use strict';
 
 (async () => {
-    const core = await WireframeCore();
+    const core = await StartCore();
     const editor = document.getElementById('model-text');
     const view = document.getElementById('view');
     const canvas = document.getElementById('picture');
