@@ -45,7 +45,8 @@ echo "== the page in a browser (WebAssembly), build-web/wireframe-lab.html"
 "$ROOT/scripts/build-web.sh"
 
 echo "== build and test with sanitizers"
-build_into build-asan -DWIREFRAME_WERROR=ON -DWIREFRAME_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+# The page and the report's viewer are WebAssembly, which the plain build tested.
+build_into build-asan -DWIREFRAME_WERROR=ON -DWIREFRAME_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DWIREFRAME_WEB=OFF
 run_tests build-asan
 
 echo "== fuzz the model file reader, the editor's file decoding and the text checks"

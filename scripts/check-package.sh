@@ -136,7 +136,8 @@ plugin_folder="$({ strings -a -e l "$bin/wireframe-lab"; strings -a -e b "$bin/w
   grep -xE '(\.\./)+[^ ]*/wireframe-lab' | head -n 1)"
 [ -f "$bin/$plugin_folder/libwireframe-lab-output.so" ] ||
   fail "the packaged program looks for its plugin in ${plugin_folder:-no folder} beside usr/bin, where it is not"
-# The native programs' build folder (obj-web holds the page's WebAssembly).
+# The native programs' build folder (its web-core/ folder holds the page's
+# WebAssembly, with a compile_commands.json of its own).
 commands=("$TREE/obj-$(dpkg-architecture -qDEB_HOST_GNU_TYPE)/compile_commands.json")
 [ -f "${commands[0]}" ] || fail "the package build left no compile_commands.json"
 for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong; do
