@@ -10,13 +10,17 @@
 class FileAccess {
     // The bytes as a download under the name: "Сохранить" and "Сохранить
     // рисунок..." alike.
+    // The browser fetches the bytes some time after the click, and tells no
+    // page when: each download's address stays until the next one's.
     static Download(bytes, name, type = 'application/octet-stream') {
+        if (FileAccess.lastDownload)
+            URL.revokeObjectURL(FileAccess.lastDownload);
         const link = document.createElement('a');
-        link.href = URL.createObjectURL(new Blob([bytes], { type }));
+        link.href = FileAccess.lastDownload = URL.createObjectURL(new Blob([bytes], { type }));
         link.download = name;
         link.click();
-        setTimeout(() => URL.revokeObjectURL(link.href), 0);
     }
+    static lastDownload = null;
 
     // The model file opened through the browser's file access; null for
     // one from the file input, a drop, or none.
