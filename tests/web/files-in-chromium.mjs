@@ -248,6 +248,17 @@ async function Run() {
             Fail(`${stem}: the comparison stayed after the text changed`);
     }
 
+    // On a screen of twice the resolution the PNG holds the canvas's device
+    // pixels, as the window's on such a screen.
+    await Page('Emulation.setDeviceMetricsOverride', { width: 1280, height: 800, deviceScaleFactor: 2, mobile: false });
+    await Frame();
+    const sharp = await SavePicture('png');
+    const sharpWrong = await PngAgainstCanvas(sharp.bytes);
+    if (sharpWrong || await Evaluate(`document.getElementById('picture').width`) !== 1264)
+        Fail(`at twice the resolution the PNG is not the canvas of 1264 pixels: ${sharpWrong}`);
+    await Page('Emulation.clearDeviceMetricsOverride');
+    await Frame();
+
     // A reference the window refuses, in its words: the picture stays.
     const big = join(profile, 'big.txt');
     writeFileSync(big, Buffer.alloc(1024 * 1024 + 1, ' '));
