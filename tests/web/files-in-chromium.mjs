@@ -8,10 +8,14 @@
 // "Сравнить с эталоном..." with the teacher's file shows the window's
 // comparison picture outside its texts, the legend and the window's counts,
 // until the text changes. References the window refuses are refused with
-// its words, the picture left as it was. The new controls have their names
+// its words, the picture left as it was. Where the browser lets the page
+// write the file it opened (from a web server), "Сохранить" writes the
+// window's bytes back into it, and downloads them once the text is another
+// file's. The new controls have their names
 // and Tab reaches every control of the page in order.
 //   node files-in-chromium.mjs CHROMIUM PAGE.html PROFILE_FOLDER EXPECTED_FOLDER REFERENCE MODEL...
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { basename, extname, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { Ready, StartChromium } from './DevToolsPipe.mjs';
@@ -286,8 +290,83 @@ async function Run() {
             Fail(`${name}: the picture changed`);
     }
 
+    await InPlace();
     for (const complaint of complaints)
         Fail(`the page said: ${complaint.slice(0, 300)}`);
+}
+
+// "Открыть..." through the browser's file access and "Сохранить" back into
+// the file, on the page from a web server on a port the system picks. A
+// headless browser shows no file dialog: the test's stand-in for it hands
+// the page a real file handle, of the origin's private file system.
+async function InPlace() {
+    const server = createServer((request, response) => {
+        response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+        response.end(readFileSync(pagePath));
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    try {
+        const tab = await browser.OpenTab();
+        const { Page, Evaluate, Frame, PressKey } = tab;
+        await Page('Page.enable');
+        await Page('Page.addScriptToEvaluateOnNewDocument', { source: `window.showOpenFilePicker = async () =>
+            [await (await navigator.storage.getDirectory()).getFileHandle('lines.txt')];` });
+        await Page('Page.navigate', { url: `http://127.0.0.1:${server.address().port}/wireframe-lab.html` });
+        await Ready(tab);
+        const FileBytes = () => Evaluate(`(async () => { const file = await (await (await navigator.storage
+            .getDirectory()).getFileHandle('lines.txt', { create: true })).getFile();
+            return [...new Uint8Array(await file.arrayBuffer())]; })()`).then((bytes) => Buffer.from(bytes));
+        const opened = Buffer.from('1 2 3 4 5 6 7\r\n2 \xEB 3', 'latin1');
+        await Evaluate(`(async () => { const writable = await (await (await navigator.storage.getDirectory())
+            .getFileHandle('lines.txt', { create: true })).createWritable();
+            await writable.write(new Uint8Array(${JSON.stringify([...opened])})); await writable.close(); })()`);
+        let downloads = 0;
+        const counter = (message) => {
+            downloads += message.method === 'Browser.downloadWillBegin' ? 1 : 0;
+        };
+        listeners.push(counter);
+        const Press = async (id) => {
+            await Evaluate(`document.getElementById('${id}').focus()`);
+            await PressKey(' ', 32);
+            await Frame();
+        };
+        await Press('open');
+        for (let wait = 0; !(await Evaluate(`document.getElementById('model-text').value`)).includes('\u043B'); ++wait) {
+            if (wait > 500)
+                throw new Error('the file handed over was not opened');
+            await new Promise((resolve) => setTimeout(resolve, 20));
+        }
+        await Evaluate(`(() => { const e = document.getElementById('model-text'); e.focus();
+            e.setSelectionRange(e.value.length, e.value.length); })()`);
+        await Page('Input.insertText', { text: '\n9' });
+        await Press('save');
+        const wanted = Buffer.from('1 2 3 4 5 6 7\r\n2 \xEB 3\r\n9', 'latin1');
+        for (let wait = 0; !(await FileBytes()).equals(wanted); ++wait) {
+            if (wait > 500) {
+                Fail(`"Сохранить" left the file opened as ${(await FileBytes()).toString('hex')}, ` +
+                    `not ${wanted.toString('hex')}`);
+                break;
+            }
+            await new Promise((resolve) => setTimeout(resolve, 20));
+        }
+        // "Demo" puts another file's text in: saved as a download, the file
+        // opened left as it was.
+        await Press('demo');
+        await Press('save');
+        for (let wait = 0; downloads === 0; ++wait) {
+            if (wait > 500) {
+                Fail('"Сохранить" after "Demo" downloaded nothing');
+                break;
+            }
+            await new Promise((resolve) => setTimeout(resolve, 20));
+        }
+        if (!(await FileBytes()).equals(wanted))
+            Fail(`"Сохранить" after "Demo" wrote ${(await FileBytes()).toString('hex')} into the file opened before`);
+        listeners.splice(listeners.indexOf(counter), 1);
+    } finally {
+        server.closeAllConnections();
+        server.close();
+    }
 }
 
 try {
