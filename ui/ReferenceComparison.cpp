@@ -6,7 +6,6 @@
 #include "CommandError.h"
 #include "ComparisonPicture.h"
 #include "DrawingArea.h"
-#include "EditorBytes.h"
 #include "ErrorTexts.h"
 #include "FileReadError.h"
 #include "ModelFileDialog.h"
@@ -32,7 +31,7 @@ ModelFileLoad ReadReference(const QString& path, WireframeModel& reference)
     } catch (const FileReadError& error) {
         throw CommandError(ErrorTexts::CouldNotOpenFile(path, SystemReason::OfReadError(error)));
     } catch (const CommandError&) {
-        throw CommandError(ErrorTexts::CouldNotOpenFile(path, QString::fromUtf8(EditorBytes::kLargerThanCapacity)));
+        throw CommandError(ErrorTexts::CouldNotOpenFile(path, ErrorTexts::LargerThanEditor()));
     }
 }
 

@@ -291,9 +291,13 @@
             openFile.click();
             return;
         }
-        const chosen = await FileAccess.Choose();
-        if (chosen)
-            Open(chosen.file, chosen.handle);
+        try {
+            const chosen = await FileAccess.Choose();
+            if (chosen)
+                await Open(chosen.file, chosen.handle);
+        } catch (error) {
+            status.textContent = `Не удалось открыть файл (${error.name}): ${error.message}`;
+        }
     });
     openFile.addEventListener('change', () => {
         Open(openFile.files[0]);
