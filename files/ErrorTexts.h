@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "EditorBytes.h"
 #include "LocalFileName.h"
 #include "SystemReason.h"
 
@@ -86,6 +87,13 @@ inline std::string PluginNotLoaded(const QString& path, const QString& reason)
 // The commands that take the picture out of the window, "Сохранить
 // рисунок..." and "Печать...", are the program's own: their errors speak
 // Russian and say why, in the words of SystemReason.
+
+// The reason a file larger than the editor takes is not read, where a
+// command names it (the page says the same).
+inline QString LargerThanEditor()
+{
+    return QString::fromUtf8(EditorBytes::kLargerThanCapacity);
+}
 
 // The reason when a picture to be written could not even be made.
 inline QString PictureNotMade()

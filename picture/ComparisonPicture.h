@@ -25,6 +25,9 @@ struct ComparisonLegend {
     std::string extra;
 };
 
+// The program's own words, in the window and on the page.
+inline const ComparisonLegend kRussianComparisonLegend{"совпадают", "не хватает", "лишние"};
+
 // The room the legend takes in the lower right corner of a surface: three
 // rows of a sample line with its words and count, wide enough for the
 // longest words, and a margin below them.

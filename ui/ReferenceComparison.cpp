@@ -12,19 +12,15 @@
 #include "ModelFileLoad.h"
 #include "PictureRoutines.h"
 #include "ReaderMessages.h"
+#include "ReferenceCheck.h"
 #include "ReportError.h"
-#include "Segment.h"
 #include "SegmentComparison.h"
 #include "SystemReason.h"
 #include "WireframeModel.h"
 
 #include <QDir>
 
-#include <algorithm>
-
 namespace {
-
-const ComparisonLegend kLegend{"совпадают", "не хватает", "лишние"};
 
 // The reference read as a load reads a model; a file that cannot be read
 // says why in the words of the program's own commands.
@@ -35,14 +31,8 @@ ModelFileLoad ReadReference(const QString& path, WireframeModel& reference)
     } catch (const FileReadError& error) {
         throw CommandError(ErrorTexts::CouldNotOpenFile(path, SystemReason::OfReadError(error)));
     } catch (const CommandError&) {
-        throw CommandError(
-            ErrorTexts::CouldNotOpenFile(path, QStringLiteral("файл больше, чем вмещает редактор (1 МиБ)")));
+        throw CommandError(ErrorTexts::CouldNotOpenFile(path, ErrorTexts::LargerThanEditor()));
     }
-}
-
-bool HasSegments(const std::vector<ModelLine>& lines)
-{
-    return std::any_of(lines.begin(), lines.end(), [](const ModelLine& line) { return !Segment(line).IsPoint(); });
 }
 
 } // namespace
@@ -65,18 +55,17 @@ void ReferenceComparison::Compare(const WireframeModel& model)
     const ModelFileLoad loaded = ReadReference(*chosen, reference);
     const ModelFileReport& report = loaded.report;
     const QString shownName = QDir::toNativeSeparators(*chosen);
-    // Against a reference read only in part, right lines of the student's
-    // would be marked as extra: the teacher's file is mended first.
-    if (report.problem != ModelFileReport::Problem::None || report.moreThanCapacity) {
+    const std::vector<ModelLine> referenceLines = reference.Lines(report.groupsRead);
+    const ReferenceCheck::Outcome outcome = ReferenceCheck::Of(report, referenceLines);
+    if (outcome == ReferenceCheck::Outcome::NotReadWhole) {
         QString details = shownName;
         if (loaded.problem)
             details += u'\n' + loaded.problem->Description();
         ShowReaderMessages(dialogs_, &window_, report, details);
         return;
     }
-    const std::vector<ModelLine> referenceLines = reference.Lines(report.groupsRead);
-    if (!HasSegments(referenceLines)) {
-        dialogs_.ShowMessage(&window_, kApplicationTitle, QStringLiteral("Эталон не содержит линий."),
+    if (outcome == ReferenceCheck::Outcome::WithoutLines) {
+        dialogs_.ShowMessage(&window_, kApplicationTitle, QString::fromUtf8(ReferenceCheck::kWithoutLines),
                              MessageIcon::Warning, shownName);
         return;
     }
@@ -87,11 +76,7 @@ void ReferenceComparison::Compare(const WireframeModel& model)
             ClearPicture(surface);
             DrawComparisonLines(surface, model, comparison);
         },
-        [comparison](DrawingSurface& surface) { DrawComparisonLegend(surface, comparison, kLegend); });
-    dialogs_.ShowMessage(&window_, kApplicationTitle,
-                         QStringLiteral("Совпадает линий: %1. Не хватает: %2. Лишних: %3.")
-                             .arg(comparison.Matched())
-                             .arg(comparison.Missing())
-                             .arg(comparison.Extra()),
+        [comparison](DrawingSurface& surface) { DrawComparisonLegend(surface, comparison, kRussianComparisonLegend); });
+    dialogs_.ShowMessage(&window_, kApplicationTitle, QString::fromStdString(ReferenceCheck::Counts(comparison)),
                          MessageIcon::Information, {});
 }

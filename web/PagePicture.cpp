@@ -3,11 +3,17 @@
 
 #include "PagePicture.h"
 
+#include "ComparisonPicture.h"
 #include "JsonText.h"
+#include "PageComparison.h"
 #include "PictureRoutines.h"
 #include "WireframeModel.h"
 
+#include <memory>
+
 namespace {
+
+std::unique_ptr<PagePicture> canvasPicture;
 
 std::string ColorJson(Color color)
 {
@@ -21,6 +27,20 @@ PagePicture::PagePicture(int deviceWidth, int deviceHeight, double scale)
 {
 }
 
+PagePicture& PagePicture::ForCanvas(int deviceWidth, int deviceHeight, double scale)
+{
+    const RgbaSurface* surface = canvasPicture ? &canvasPicture->Surface() : nullptr;
+    if (!surface || surface->DeviceWidth() != deviceWidth || surface->DeviceHeight() != deviceHeight
+        || surface->Scale() != scale)
+        canvasPicture = std::make_unique<PagePicture>(deviceWidth, deviceHeight, scale);
+    return *canvasPicture;
+}
+
+const PagePicture* PagePicture::Last()
+{
+    return canvasPicture.get();
+}
+
 void PagePicture::Draw(const WireframeModel& model, int viewKind, int selectedLine)
 {
     WireframeModel shown = model;
@@ -32,6 +52,22 @@ void PagePicture::Draw(const WireframeModel& model, int viewKind, int selectedLi
     DrawModel(surface_, shown, kLineColor);
     if (selectedLine >= 0 && selectedLine < WireframeModel::kCapacity)
         DrawSelectedLine(surface_, shown, selectedLine, kSelectedLineColor);
+}
+
+void PagePicture::DrawComparison(const PageComparison& comparison, int viewKind)
+{
+    if (!comparison.Comparison()) {
+        Draw(comparison.Model(), viewKind);
+        return;
+    }
+    WireframeModel shown = comparison.Model();
+    shown.viewKind = viewKind;
+    originX_ = shown.originX;
+    originY_ = shown.originY;
+    surface_.ClearTexts();
+    ClearPicture(surface_);
+    DrawComparisonLines(surface_, shown, *comparison.Comparison());
+    DrawComparisonLegend(surface_, *comparison.Comparison(), kRussianComparisonLegend);
 }
 
 std::string PagePicture::Json() const

@@ -7,6 +7,7 @@
 
 #include <string>
 
+class PageComparison;
 struct WireframeModel;
 
 // The main window's picture of a model for the page: drawn by the window's
@@ -30,6 +31,15 @@ public:
     // cleared picture, as in the window), with the selected line over it as
     // "Показать линию" draws it when selectedLine is 0..49.
     void Draw(const WireframeModel& model, int viewKind, int selectedLine = -1);
+    // The picture "Сравнить с эталоном..." shows, with its legend in the
+    // lower right corner, in the view; the picture of the model alone when
+    // the reference could not be compared with.
+    void DrawComparison(const PageComparison& comparison, int viewKind);
+
+    // The one picture the page's canvas shows, made again when the canvas
+    // changes its size or resolution; Last is null before the first.
+    static PagePicture& ForCanvas(int deviceWidth, int deviceHeight, double scale);
+    static const PagePicture* Last();
 
     const RgbaSurface& Surface() const { return surface_; }
     // What the page adds to the pixels, as JSON: "origin", the model's

@@ -14,7 +14,6 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,7 +21,6 @@
 namespace {
 
 std::string readingJson;
-std::unique_ptr<PagePicture> picture;
 std::string encodedBytes;
 TextEncoding encodedEncoding = TextEncoding::Utf8;
 
@@ -49,12 +47,9 @@ EMSCRIPTEN_KEEPALIVE const char* ReadModelAsJson(const char* bytes, int size)
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* DrawModelPicture(const char* bytes, int size, int viewKind, int deviceWidth,
                                                           int deviceHeight, double scale, int selectedLine)
 {
-    const RgbaSurface* surface = picture ? &picture->Surface() : nullptr;
-    if (!surface || surface->DeviceWidth() != deviceWidth || surface->DeviceHeight() != deviceHeight
-        || surface->Scale() != scale)
-        picture = std::make_unique<PagePicture>(deviceWidth, deviceHeight, scale);
-    picture->Draw(ModelReading::Of(std::string_view(bytes, std::size_t(size))).model, viewKind, selectedLine);
-    return picture->Surface().Pixels().data();
+    PagePicture& picture = PagePicture::ForCanvas(deviceWidth, deviceHeight, scale);
+    picture.Draw(ModelReading::Of(std::string_view(bytes, std::size_t(size))).model, viewKind, selectedLine);
+    return picture.Surface().Pixels().data();
 }
 
 // The text in the bytes with line `index` set by the line debugger
@@ -75,6 +70,7 @@ EMSCRIPTEN_KEEPALIVE const char* SetLineInText(const char* bytes, int size, int 
 EMSCRIPTEN_KEEPALIVE const char* PictureAsJson()
 {
     static std::string json;
+    const PagePicture* picture = PagePicture::Last();
     json = picture ? picture->Json() : "{\"origin\":[0,0],\"texts\":[]}";
     return json.c_str();
 }

@@ -44,6 +44,17 @@
         }
     }
 
+    // Another picture of the text than the model's, such as its comparison
+    // with a reference, drawn as _DrawModelPicture draws (null for the
+    // model's), and a note on it for the status strip.
+    let pictureOf = null;
+    let pictureNote = '';
+    function ShowPicture(drawing, note) {
+        pictureOf = drawing;
+        pictureNote = note;
+        DrawSoon();
+    }
+
     // At the screen's resolution, as the window draws on a high-resolution
     // screen; the canvas keeps its size on the page.
     function Draw() {
@@ -53,12 +64,14 @@
             [canvas.width, canvas.height] = [width, height];
         const [address, size] = InCore(editor.value);
         const reading = JSON.parse(core.UTF8ToString(core._ReadModelAsJson(address, size)));
-        const pixels = core._DrawModelPicture(address, size, Number(view.value), width, height, scale,
-            selectedShown ? SelectedLine() : -1);
+        const pixels = pictureOf ? pictureOf(address, size, width, height, scale) :
+            core._DrawModelPicture(address, size, Number(view.value), width, height, scale,
+                selectedShown ? SelectedLine() : -1);
         lastReading = reading;
         core._free(address);
-        // The reader's messages, as the window's message boxes give them.
-        const messages = reading.messages.join('\n');
+        // The reader's messages, as the window's message boxes give them,
+        // and what the picture shown tells.
+        const messages = [...reading.messages, ...(pictureNote ? [pictureNote] : [])].join('\n');
         if (status.textContent !== messages)
             status.textContent = messages;
         context.putImageData(new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, pixels, width * height * 4),
@@ -210,9 +223,13 @@
             window.confirm('Текст модели не сохранен. Заменить его?');
     }
 
-    async function Open(chosen) {
+    // Written back into its file where the browser allows it (FileAccess).
+    const access = new FileAccess();
+
+    async function Open(chosen, handle = null) {
         if (!chosen || !MayReplace())
             return;
+        access.handle = handle;
         const bytes = new Uint8Array(await chosen.arrayBuffer());
         const address = core._malloc(Math.max(1, bytes.length));
         core.HEAPU8.set(bytes, address);
@@ -236,6 +253,7 @@
     // first line in the debugger.
     function Replace(name, text) {
         file = { name, encoding: 0, text };
+        access.handle = null;
         editor.value = text;
         lineNumber.value = '0';
         Keep(keptText, editor.value);
@@ -253,7 +271,7 @@
             Replace('demo1.txt', core.UTF8ToString(core._DemonstrationText()));
     });
 
-    function Save() {
+    async function Save() {
         const text = editor.value;
         const address = TextInCore(text);
         const at = core._EncodeText(address, text.length, file.encoding);
@@ -261,15 +279,26 @@
         file = { ...file, encoding: core._EncodedEncoding(), text };
         core._free(address);
         Keep(keptFile, JSON.stringify(file));
-        const link = document.createElement('a');
-        link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
-        link.download = file.name;
-        link.click();
-        setTimeout(() => URL.revokeObjectURL(link.href), 0);
+        const refused = await access.Save(bytes, file.name);
+        if (refused)
+            status.textContent = `Не удалось записать файл ${file.name} на место (${refused.name}): ` +
+                'он сохранен загрузкой.';
     }
 
     const openFile = document.getElementById('open-file');
-    document.getElementById('open').addEventListener('click', () => openFile.click());
+    document.getElementById('open').addEventListener('click', async () => {
+        if (!FileAccess.InPlace) {
+            openFile.click();
+            return;
+        }
+        try {
+            const chosen = await FileAccess.Choose();
+            if (chosen)
+                await Open(chosen.file, chosen.handle);
+        } catch (error) {
+            status.textContent = `Не удалось открыть файл (${error.name}): ${error.message}`;
+        }
+    });
     openFile.addEventListener('change', () => {
         Open(openFile.files[0]);
         openFile.value = '';
@@ -285,8 +314,8 @@
     // The page's other parts, each in a script of its own that sets itself
     // up from what it shares with this one.
     const lab = { core, editor, view, canvas, status, InCore, TextInCore, DrawSoon, SelectedLine, Keep, MayReplace,
-        Replace };
-    void lab;
+        Replace, ShowPicture, SelectedShown: () => selectedShown, FileName: () => file.name };
+    SetUpPictureFiles(lab);
 
     // A screen narrower than the picture shows the part round the origin.
     const frame = canvas.parentElement;

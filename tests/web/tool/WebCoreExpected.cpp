@@ -16,8 +16,16 @@
 //     surface in the window's colours with the text left out: the lines
 //     and axes alone, which the page takes from the core; and in
 //     FOLDER/NAME-VIEW.text the box round the window's texts; and the
-//     model's reading in FOLDER/NAME.json (ModelReading::Json).
+//     model's reading in FOLDER/NAME.json (ModelReading::Json);
+//   web-core-expected files FOLDER REFERENCE MODEL...
+//     for each model compared with the reference, in each view, the
+//     window's picture of the comparison with its legend, drawn as above,
+//     in FOLDER/NAME-VIEW-compared.rgba and .text, and the counts' message in
+//     FOLDER/NAME-compared.txt; and the window's SVG of the model's picture
+//     and of the comparison's (Qt's SVG generator over SvgSurface) in
+//     FOLDER/NAME-VIEW.svg and FOLDER/NAME-VIEW-compared.svg.
 
+#include "ComparisonPicture.h"
 #include "DrawingAreaLook.h"
 #include "EditorBytes.h"
 #include "ModelReading.h"
@@ -25,15 +33,20 @@
 #include "PictureRoutines.h"
 #include "QImageSurface.h"
 #include "ReaderCases.h"
+#include "SegmentComparison.h"
+#include "SvgFile.h"
+#include "SvgSurface.h"
 #include "WithoutText.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
@@ -267,6 +280,83 @@ int WritePictures(const fs::path& folder, int count, char** models)
     return 0;
 }
 
+std::string FileBytes(const char* path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {(std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()};
+}
+
+bool WriteBytes(const std::string& path, const char* data, std::size_t size)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(data, std::streamsize(size));
+    if (!out.good())
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return out.good();
+}
+
+using Drawing = std::function<void(DrawingSurface&)>;
+
+// The drawing as the window's drawing area shows it at 632 x 416 without
+// its texts, as NAME.rgba, with the box round the texts in NAME.text; and
+// as the window's "Сохранить рисунок..." writes it in SVG, as NAME.svg.
+bool WriteDrawing(const std::string& name, const Drawing& drawing)
+{
+    QImage image(DrawingAreaLook::kStartSize, QImage::Format_RGB32);
+    QImageSurface window = DrawingAreaLook::SurfaceOver(image);
+    WithoutText surface(window);
+    drawing(surface);
+    QImage withText(DrawingAreaLook::kStartSize, QImage::Format_RGB32);
+    QImageSurface textSurface = DrawingAreaLook::SurfaceOver(withText);
+    drawing(textSurface);
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    const std::string box = TextBox(image, withText) + '\n';
+    const QSize size = DrawingAreaLook::kStartSize;
+    const QByteArray svg = SvgFile::Render(size, QStringLiteral("model.txt"), [&](QPainter& painter) {
+        painter.fillRect(QRect(QPoint(0, 0), size), DrawingAreaLook::Background());
+        SvgSurface svgSurface(painter, size.width(), size.height(), DrawingAreaLook::Font(),
+                              DrawingAreaLook::Background(), DrawingAreaLook::Text());
+        drawing(svgSurface);
+    });
+    return WriteBytes(name + ".rgba", reinterpret_cast<const char*>(rgba.constBits()), std::size_t(rgba.sizeInBytes()))
+           && WriteBytes(name + ".text", box.data(), box.size())
+           && WriteBytes(name + ".svg", svg.constData(), std::size_t(svg.size()));
+}
+
+int WriteFiles(const fs::path& folder, const char* referencePath, int count, char** models)
+{
+    const ModelReading reference = ModelReading::Of(FileBytes(referencePath));
+    for (int m = 0; m < count; ++m) {
+        const std::string stem = (folder / fs::path(models[m]).stem()).string();
+        const WireframeModel read = ModelReading::Of(FileBytes(models[m])).model;
+        const SegmentComparison comparison(read.Lines(read.lineCount),
+                                           reference.model.Lines(reference.report.groupsRead));
+        const std::string counts = "Совпадает линий: " + std::to_string(comparison.Matched())
+                                   + ". Не хватает: " + std::to_string(comparison.Missing())
+                                   + ". Лишних: " + std::to_string(comparison.Extra()) + '.';
+        if (!WriteBytes(stem + "-compared.txt", counts.data(), counts.size()))
+            return 1;
+        for (int view = 0; view < 3; ++view) {
+            WireframeModel model = read;
+            model.viewKind = view;
+            const std::string name = stem + '-' + std::to_string(view);
+            const bool written = WriteDrawing(name,
+                                              [&](DrawingSurface& surface) {
+                                                  ClearPicture(surface);
+                                                  DrawModel(surface, model, kLineColor);
+                                              })
+                                 && WriteDrawing(name + "-compared", [&](DrawingSurface& surface) {
+                                        ClearPicture(surface);
+                                        DrawComparisonLines(surface, model, comparison);
+                                        DrawComparisonLegend(surface, comparison, kRussianComparisonLegend);
+                                    });
+            if (!written)
+                return 1;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -280,6 +370,13 @@ int main(int argc, char** argv)
         QApplication application(argc, argv);
         return WritePictures(argv[2], argc - 3, argv + 3);
     }
-    std::fprintf(stderr, "usage: %s reader OUT.json | pictures FOLDER MODEL...\n", argv[0]);
+    if (argc >= 5 && std::string(argv[1]) == "files") {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication application(argc, argv);
+        return WriteFiles(argv[2], argv[3], argc - 4, argv + 4);
+    }
+    std::fprintf(stderr, "usage: %s reader OUT.json | pictures FOLDER MODEL... | files FOLDER REFERENCE MODEL...\n",
+                 argv[0]);
     return 2;
 }
