@@ -4,8 +4,13 @@
 # The page in one file: the template with its style, the core (the
 # WebAssembly module inlined in its loader) and the page's scripts put in,
 # one after the other in the order given (separated by |).
-#   cmake -DTEMPLATE=... -DSTYLE=... -DCORE=... -DSCRIPTS=a.js|b.js -DOUTPUT=... -P InlinePage.cmake
-file(READ ${STYLE} PAGE_STYLE)
+#   cmake -DTEMPLATE=... -DSTYLE=a.css|b.css -DCORE=... -DSCRIPTS=a.js|b.js -DOUTPUT=... -P InlinePage.cmake
+string(REPLACE "|" ";" styles "${STYLE}")
+set(PAGE_STYLE "")
+foreach(style ${styles})
+  file(READ ${style} text)
+  string(APPEND PAGE_STYLE "${text}")
+endforeach()
 file(READ ${CORE} CORE_SCRIPT)
 string(REPLACE "|" ";" scripts "${SCRIPTS}")
 set(PAGE_SCRIPT "")

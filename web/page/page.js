@@ -286,7 +286,7 @@
     // up from what it shares with this one.
     const lab = { core, editor, view, canvas, status, InCore, TextInCore, DrawSoon, SelectedLine, Keep, MayReplace,
         Replace };
-    void lab;
+    SetUpSpaceDialog(lab);
 
     // A screen narrower than the picture shows the part round the origin.
     const frame = canvas.parentElement;
