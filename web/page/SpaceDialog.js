@@ -14,19 +14,24 @@ function SetUpSpaceDialog(lab) {
         if (dialog.open)
             viewer.Show(lab.editor.value, lab.SelectedLine());
     };
-    document.getElementById('space').addEventListener('click', () => {
+    const opener = document.getElementById('space');
+    opener.addEventListener('click', () => {
         dialog.show();
         Follow();
         viewer.Focus();
     });
-    document.getElementById('space-close').addEventListener('click', () => dialog.close());
+    // The keyboard back where the student opened it.
+    const Close = () => {
+        dialog.close();
+        opener.focus();
+    };
+    document.getElementById('space-close').addEventListener('click', Close);
     dialog.addEventListener('keydown', (event) => {
         if (event.key === 'Escape' && !event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey) {
             event.preventDefault();
-            dialog.close();
+            Close();
         }
     });
-    dialog.addEventListener('close', () => document.getElementById('space').focus());
     // After the page's own handlers: the text as they left it, whichever
     // control changed it (the editor, the debugger's boxes, a file opened).
     document.addEventListener('input', Follow);

@@ -56,9 +56,9 @@ function CreateSpaceViewer(core, container) {
     AddButton('Вписать', 'Модель во всё окно', () => core._SpaceFit(viewer));
     const stereoLabel = document.createElement('label');
     stereoLabel.className = 'space-stereo';
-    stereoLabel.title = 'Для красно-голубых очков';
     const stereo = document.createElement('input');
     stereo.type = 'checkbox';
+    stereo.title = 'Для красно-голубых очков';
     stereoLabel.append(stereo, 'Стерео');
     stereoLabel.addEventListener('mousedown', (event) => event.preventDefault());
     stereo.addEventListener('change', () => {
@@ -166,8 +166,9 @@ function CreateSpaceViewer(core, container) {
     });
     canvas.addEventListener('wheel', (event) => {
         event.preventDefault();
-        // Chromium and Safari give the angle as 120 a notch; others only
-        // the distance, lines or pixels, downwards.
+        // Chromium and Safari give the angle, 120 a notch of a mouse's
+        // wheel, as the window gets it; others only the distance downwards,
+        // in lines (three a notch) or pixels (about a hundred).
         const angle = event.wheelDeltaY !== undefined ? event.wheelDeltaY :
             Math.round(-event.deltaY * (event.deltaMode === 0 ? 1.2 : 40));
         if (core._SpaceWheel(viewer, angle, ...Place(event)))
