@@ -88,6 +88,15 @@ async function Run() {
             Fail(`no ${JSON.stringify(wanted)} among the page's controls: ${JSON.stringify(named.slice(0, 60))}`);
 
     const canvas = '#space-viewer canvas';
+    // From the picture, Tab reaches the buttons and "Стерео" in their order.
+    const reached = [];
+    for (let k = 0; k < 7; ++k) {
+        await PressKey('Tab', 9);
+        reached.push(await Evaluate(`document.activeElement.textContent || document.activeElement.parentElement.textContent`));
+    }
+    if (reached.join(' ') !== 'Изометрия Диметрия Спереди Сверху Слева Вписать Стерео')
+        Fail(`Tab from the picture reached ${reached.join(' ')}`);
+    await Evaluate(`document.querySelector('${canvas}').focus()`);
     const [width, height] = await Evaluate(`[document.querySelector('${canvas}').width,
         document.querySelector('${canvas}').height]`);
     const [corner] = [await Evaluate(`(() => { const box = document.querySelector('${canvas}').getBoundingClientRect();
@@ -112,6 +121,9 @@ async function Run() {
         ['shot', 'wheel'],
         ['drag', 'right', [[15, 10], [4, -2]]], ['drag', 'middle', [[-7, 4]]],
         ['shot', 'panned'],
+        // One finger turns, two side by side move.
+        ['touch', 1, [[-9, 5], [-6, 0]]], ['touch', 2, [[12, -8]]],
+        ['shot', 'touched'],
         ['key', '+'], ['key', '+'], ['key', '-'],
         ['shot', 'zoomed'],
         ['button', 'Спереди'], ['shot', 'front'],
@@ -148,6 +160,19 @@ async function Run() {
                 steps.push(`drag ${['left', 'middle', 'right'].indexOf(button)} ${dx} ${dy}`);
             }
             await Mouse('mouseReleased', x, y, button);
+        } else if (kind === 'touch') {
+            const [fingers, moves] = with_;
+            let points = [[cx, cy], [cx + 40, cy]].slice(0, fingers);
+            const Touch = (type) => Page('Input.dispatchTouchEvent', { type,
+                touchPoints: type === 'touchEnd' ? [] : points.map(([x, y], id) => ({ x, y, id })) });
+            await Touch('touchStart');
+            for (const [dx, dy] of moves) {
+                points = points.map(([x, y]) => [x + dx, y + dy]);
+                await Touch('touchMove');
+                await Frame();
+                steps.push(`drag ${fingers === 1 ? 0 : 2} ${dx} ${dy}`);
+            }
+            await Touch('touchEnd');
         } else if (kind === 'key') {
             const [code, key] = keys[with_[0]];
             await PressKey(with_[0], code);

@@ -125,17 +125,28 @@ function CreateSpaceViewer(core, container) {
         drag = { button: event.button, at: Place(event), pointer: event.pointerId };
         canvas.setPointerCapture(event.pointerId);
     });
+    // Both fingers' moves of a frame taken together: one after the other
+    // they would close and spread the fingers, and zoom.
+    let pinchPending = false;
+    function MovePinch() {
+        pinchPending = false;
+        if (!pinch || touches.size !== 2)
+            return;
+        const now = Pinch();
+        core._SpaceDrag(viewer, 2, now.middle[0] - pinch.middle[0], now.middle[1] - pinch.middle[1]);
+        // Twice as far apart: three notches of the wheel.
+        if (pinch.spread > 0 && now.spread > 0)
+            core._SpaceWheel(viewer, Math.round(Math.log2(now.spread / pinch.spread) * 360), ...now.middle);
+        pinch = now;
+        Draw();
+    }
     canvas.addEventListener('pointermove', (event) => {
         if (event.pointerType === 'touch' && touches.has(event.pointerId)) {
             touches.set(event.pointerId, Place(event));
             if (pinch && touches.size === 2) {
-                const now = Pinch();
-                core._SpaceDrag(viewer, 2, now.middle[0] - pinch.middle[0], now.middle[1] - pinch.middle[1]);
-                // Twice as far apart: three notches of the wheel.
-                if (pinch.spread > 0 && now.spread > 0)
-                    core._SpaceWheel(viewer, Math.round(Math.log2(now.spread / pinch.spread) * 360), ...now.middle);
-                pinch = now;
-                Draw();
+                if (!pinchPending)
+                    requestAnimationFrame(MovePinch);
+                pinchPending = true;
                 return;
             }
         }
