@@ -92,6 +92,8 @@ function CreateSpaceViewer(core, container) {
         }
     }
     new ResizeObserver(Draw).observe(canvas);
+    // Zoomed, or moved to a screen of another resolution.
+    window.addEventListener('resize', Draw);
 
     // The pointer's place in whole CSS pixels from the canvas's corner.
     function Place(event) {
@@ -152,6 +154,11 @@ function CreateSpaceViewer(core, container) {
         }
         if (!drag || drag.pointer !== event.pointerId)
             return;
+        // The dragging button let go while another was held: the drag ends.
+        if (event.pointerType !== 'touch' && !(event.buttons & [1, 4, 2][drag.button])) {
+            drag = null;
+            return;
+        }
         const at = Place(event);
         const [dx, dy] = [at[0] - drag.at[0], at[1] - drag.at[1]];
         drag.at = at;
@@ -163,7 +170,8 @@ function CreateSpaceViewer(core, container) {
     function End(event) {
         touches.delete(event.pointerId);
         pinch = null;
-        if (drag && drag.pointer === event.pointerId && (event.pointerType === 'touch' || event.button === drag.button))
+        // The last button or the finger let go.
+        if (drag && drag.pointer === event.pointerId)
             drag = null;
     }
     canvas.addEventListener('pointerup', End);
