@@ -136,20 +136,28 @@ async function Run() {
         ['stereo'],
         ['button', 'Изометрия'], ['drag', 'left', [[30, 10]]],
         ['edit'], ['shot', 'followed'],
+        // On a screen of twice the resolution: drawn at its pixels.
+        ['sharp', 'sharp'],
     ];
     const steps = [];
     const shots = new Map();
     for (const [kind, ...with_] of gestures) {
-        if (kind === 'shot') {
+        if (kind === 'shot' || kind === 'sharp') {
+            const scale = kind === 'sharp' ? 2 : 1;
+            if (scale !== 1)
+                await Page('Emulation.setDeviceMetricsOverride',
+                    { width: 1280, height: 800, deviceScaleFactor: scale, mobile: false });
             await Frame();
-            shots.set(with_[0], Buffer.from(await Evaluate(`(() => {
+            shots.set(with_[0], [scale, Buffer.from(await Evaluate(`(() => {
                 const canvas = document.querySelector('${canvas}');
                 const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
                 let text = '';
                 for (let i = 0; i < data.length; i += 8192)
                     text += String.fromCharCode(...data.subarray(i, i + 8192));
-                return btoa(text); })()`), 'base64'));
-            steps.push(`shot ${with_[0]}`);
+                return btoa(text); })()`), 'base64')]);
+            steps.push(`${kind} ${with_[0]}`);
+            if (scale !== 1)
+                await Page('Emulation.clearDeviceMetricsOverride');
         } else if (kind === 'drag') {
             const [button, moves] = with_;
             let [x, y] = [cx, cy];
@@ -207,18 +215,20 @@ async function Run() {
     }
     execFileSync(tool, ['space', out, model, String(width), String(height), ...steps], { stdio: 'inherit' });
 
-    for (const [name, shown] of shots) {
+    for (const [name, [scale, shown]] of shots) {
         const expected = readFileSync(join(out, `${name}.rgba`));
+        const [deviceWidth, deviceHeight] = [width * scale, height * scale];
         const letters = readFileSync(join(out, `${name}.letters`), 'utf8').split('\n').filter(Boolean)
-            .map((line) => line.split(' ')).map(([x, y, letter]) => [Number(x), Number(y), letter]);
+            .map((line) => line.split(' ')).map(([x, y, letter]) => [Number(x) * scale, Number(y) * scale, letter]);
         // Round each letter where the window drew it, a box for the
         // browser's rendering of the font.
-        const InLetter = (x, y) => letters.some(([lx, ly]) => x >= lx - 3 && x < lx + 12 && y >= ly - 3 && y < ly + 17);
+        const InLetter = (x, y) => letters.some(([lx, ly]) =>
+            x >= lx - 3 * scale && x < lx + 12 * scale && y >= ly - 3 * scale && y < ly + 17 * scale);
         // The border of a wide pen's line, within a pixel of its edge, where
         // Qt rounds the outline to a 64th of a pixel and so differs from the
         // core now and then: no more than a pixel in a hundred of the line.
         const wide = readFileSync(join(out, `${name}.wide`), 'utf8').split('\n').filter(Boolean)
-            .map((line) => line.split(' ').map(Number));
+            .map((line) => line.split(' ').map((value) => Number(value) * scale));
         const OnBorder = (x, y) => wide.some(([x0, y0, x1, y1, w]) => {
             const [dx, dy, rx, ry] = [x1 - x0, y1 - y0, x + 0.5 - x0, y + 0.5 - y0];
             const along = dx || dy ? Math.min(1, Math.max(0, (rx * dx + ry * dy) / (dx * dx + dy * dy))) : 0;
@@ -231,11 +241,11 @@ async function Run() {
         let wrong = 0;
         let border = 0;
         let first = '';
-        for (let p = 0; p < width * height; ++p) {
-            const [x, y, i] = [p % width, Math.floor(p / width), p * 4];
+        for (let p = 0; p < deviceWidth * deviceHeight; ++p) {
+            const [x, y, i] = [p % deviceWidth, Math.floor(p / deviceWidth), p * 4];
             if (InLetter(x, y)) {
                 letters.forEach(([lx, ly], k) => {
-                    if (x >= lx && x < lx + 8 && y >= ly && y < ly + 14 &&
+                    if (x >= lx && x < lx + 8 * scale && y >= ly && y < ly + 14 * scale &&
                         Math.abs(shown[i] - background[0]) + Math.abs(shown[i + 2] - background[2]) > 100)
                         ++ink[k];
                 });

@@ -25,7 +25,8 @@
 //     model in the file, its line LINE selected), "key K" (0..5 as
 //     SpaceGestures::Key), "choose D" (SpaceGestures::Direction), "fit",
 //     "stereo 0|1", and "shot NAME", which writes the window's picture then
-//     as FOLDER/NAME.rgba with its letters left out, and where it drew them
+//     as FOLDER/NAME.rgba with its letters left out ("sharp NAME": as the
+//     window draws it on a screen of twice the resolution), and where it drew them
 //     in FOLDER/NAME.letters, a line "X Y LETTER" each, and its lines of a
 //     wide pen in FOLDER/NAME.wide, a line "X0 Y0 X1 Y1 WIDTH" each.
 
@@ -325,11 +326,12 @@ private:
 };
 
 // As SpaceView draws: one picture, or the stereo pair on black added up.
-QImage WindowSpaceImage(const SpaceGestures& gestures, bool stereo, std::string& letters, std::string& wide)
+QImage WindowSpaceImage(const SpaceGestures& gestures, bool stereo, int scale, std::string& letters, std::string& wide)
 {
-    const QSize size(gestures.Width(), gestures.Height());
+    const QSize size(gestures.Width() * scale, gestures.Height() * scale);
     const auto draw = [&](SpaceEye eye, bool noteLetters) {
         QImage image(size, QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
         QImageSurface window =
             eye == SpaceEye::Both
                 ? QImageSurface(image, DrawingAreaLook::Font(), DrawingAreaLook::Background(), ToQColor(kAxisColor))
@@ -384,11 +386,11 @@ int WriteSpacePictures(const fs::path& folder, const char* modelFile, int width,
             gestures.Fit();
         } else if (kind == "stereo" && step >> a) {
             stereo = a != 0;
-        } else if (std::string name; kind == "shot" && step >> name) {
+        } else if (std::string name; (kind == "shot" || kind == "sharp") && step >> name) {
             std::string letters;
             std::string wide;
-            const QImage rgba =
-                WindowSpaceImage(gestures, stereo, letters, wide).convertToFormat(QImage::Format_RGBA8888);
+            const QImage rgba = WindowSpaceImage(gestures, stereo, kind == "sharp" ? 2 : 1, letters, wide)
+                                    .convertToFormat(QImage::Format_RGBA8888);
             const std::string stem = (folder / name).string();
             std::ofstream out(stem + ".rgba", std::ios::binary);
             out.write(reinterpret_cast<const char*>(rgba.constBits()), rgba.sizeInBytes());
