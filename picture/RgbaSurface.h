@@ -51,6 +51,8 @@ public:
     int DeviceHeight() const { return deviceHeight_; }
     double Scale() const { return scale_; }
     const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
+    // For whoever adds another picture to these pixels.
+    std::vector<std::uint8_t>& Pixels() { return pixels_; }
     // The texts in the order they were drawn; ClearTexts forgets them, for a
     // new picture.
     const std::vector<Text>& Texts() const { return texts_; }

@@ -140,3 +140,9 @@ std::vector<ModelPoint> SpacePictureEnds(const WireframeModel& model)
     }
     return ends.empty() ? points : ends;
 }
+
+void AddUpEyes(std::uint8_t* row, const std::uint8_t* other, std::size_t bytes)
+{
+    for (std::size_t i = 0; i < bytes; ++i)
+        row[i] |= other[i];
+}

@@ -6,6 +6,8 @@
 #include "Color.h"
 #include "Projection.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class DrawingSurface;
@@ -42,3 +44,9 @@ void DrawSpacePicture(DrawingSurface& surface, const WireframeModel& model, cons
 // line, but for lines that are points; where all are points, those points.
 // The model is turned about the centre of their box and fitted to them.
 std::vector<ModelPoint> SpacePictureEnds(const WireframeModel& model);
+
+// On black the two eyes' colours have no channel in common, so the pair
+// adds up: white where both eyes have a line, and each glass still lets its
+// own picture through. A row of the left eye's picture takes in the same
+// row of the right eye's, `bytes` long, in any layout of 8-bit channels.
+void AddUpEyes(std::uint8_t* row, const std::uint8_t* other, std::size_t bytes);

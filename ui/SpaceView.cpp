@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <cstddef>
+
 namespace {
 
 // The letters of the axes are blue like the axes. The stereo pair is drawn
@@ -25,25 +27,9 @@ void Draw(QImage& image, const WireframeModel& model, const ModelTurn& turn, Spa
     DrawSpacePicture(surface, model, turn, eye);
 }
 
-// On black the two eyes' colours have no channel in common, so the pair
-// adds up: white where both eyes have a line, and each glass still lets its
-// own picture through.
-void AddUp(QImage& image, const QImage& other)
-{
-    // The size read once: QImage's accessors are calls the loop would repeat.
-    const int width = image.width();
-    const int height = image.height();
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const auto* add = reinterpret_cast<const QRgb*>(other.constScanLine(y));
-        for (int x = 0; x < width; ++x)
-            row[x] |= add[x];
-    }
-}
-
 } // namespace
 
-SpaceView::SpaceView(QWidget* parent) : QWidget(parent), turn_(AxonometricMap(kIsometricParams))
+SpaceView::SpaceView(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -58,35 +44,21 @@ QSize SpaceView::sizeHint() const
 
 void SpaceView::showModel(const WireframeModel& model)
 {
-    model_ = model;
-    turn_.Follow(SpacePictureEnds(model_));
+    gestures_.ShowModel(model);
     redraw();
 }
 
-void SpaceView::startFrom(const LinearMap& map)
+void SpaceView::choose(SpaceGestures::Direction direction)
 {
-    turn_.Start(map);
-    redraw();
-}
-
-void SpaceView::resetTo(const LinearMap& map)
-{
-    turn_.Reset(map);
-    fitted_ = false;
+    gestures_.Choose(direction);
     redraw();
 }
 
 void SpaceView::fit()
 {
-    turn_.Fit(SpacePictureEnds(model_), width(), height());
-    fitted_ = true;
+    gestures_.Resize(width(), height());
+    gestures_.Fit();
     redraw();
-}
-
-ModelTurn::Offset SpaceView::placeOf(QPointF point) const
-{
-    // The picture's centre as DrawSpacePicture takes it.
-    return {point.x() - width() / 2, point.y() - height() / 2};
 }
 
 void SpaceView::setStereo(bool stereo)
@@ -101,14 +73,16 @@ void SpaceView::redraw()
         return;
     if (image_.size() != size())
         image_ = QImage(size(), QImage::Format_RGB32);
+    const WireframeModel& model = gestures_.Model();
     if (!stereo_) {
-        Draw(image_, model_, turn_, SpaceEye::Both);
+        Draw(image_, model, turn(), SpaceEye::Both);
     } else {
         if (rightEye_.size() != size())
             rightEye_ = QImage(size(), QImage::Format_RGB32);
-        Draw(image_, model_, turn_, SpaceEye::Left);
-        Draw(rightEye_, model_, turn_, SpaceEye::Right);
-        AddUp(image_, rightEye_);
+        Draw(image_, model, turn(), SpaceEye::Left);
+        Draw(rightEye_, model, turn(), SpaceEye::Right);
+        for (int y = 0; y < image_.height(); ++y)
+            AddUpEyes(image_.scanLine(y), rightEye_.constScanLine(y), std::size_t(image_.width()) * 4);
     }
     update();
 }
@@ -122,8 +96,7 @@ void SpaceView::paintEvent(QPaintEvent* event)
 void SpaceView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (fitted_)
-        turn_.Fit(SpacePictureEnds(model_), width(), height());
+    gestures_.Resize(width(), height());
     redraw();
 }
 
@@ -144,13 +117,10 @@ void SpaceView::mouseMoveEvent(QMouseEvent* event)
     const QPoint position = event->position().toPoint();
     const QPoint moved = position - dragPosition_;
     dragPosition_ = position;
-    if (dragButton_ == Qt::LeftButton) {
-        turn_.Turn(moved.x() * kDegreesPerPixel);
-        turn_.Tilt(moved.y() * kDegreesPerPixel);
-    } else {
-        turn_.Pan({moved.x(), moved.y()});
-        fitted_ = false;
-    }
+    gestures_.Drag(dragButton_ == Qt::LeftButton    ? SpaceGestures::Button::Left
+                   : dragButton_ == Qt::RightButton ? SpaceGestures::Button::Right
+                                                    : SpaceGestures::Button::Middle,
+                   moved.x(), moved.y());
     redraw();
 }
 
@@ -170,40 +140,33 @@ void SpaceView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void SpaceView::wheelEvent(QWheelEvent* event)
 {
-    wheelAngle_ += event->angleDelta().y();
-    const int steps = wheelAngle_ / kWheelStep;
-    wheelAngle_ %= kWheelStep;
-    if (steps != 0) {
-        turn_.ZoomAbout(steps, placeOf(event->position()));
-        fitted_ = false;
+    if (gestures_.Wheel(event->angleDelta().y(), event->position().x(), event->position().y()))
         redraw();
-    }
     event->accept();
 }
 
 void SpaceView::keyPressEvent(QKeyEvent* event)
 {
+    using Key = SpaceGestures::Key;
     switch (event->key()) {
     case Qt::Key_Left:
-        turn_.Turn(-kKeyDegrees);
+        gestures_.Press(Key::Left);
         break;
     case Qt::Key_Right:
-        turn_.Turn(kKeyDegrees);
+        gestures_.Press(Key::Right);
         break;
     case Qt::Key_Up:
-        turn_.Tilt(-kKeyDegrees);
+        gestures_.Press(Key::Up);
         break;
     case Qt::Key_Down:
-        turn_.Tilt(kKeyDegrees);
+        gestures_.Press(Key::Down);
         break;
     case Qt::Key_Plus:
     case Qt::Key_Equal:
-        turn_.Zoom(1);
-        fitted_ = false;
+        gestures_.Press(Key::Plus);
         break;
     case Qt::Key_Minus:
-        turn_.Zoom(-1);
-        fitted_ = false;
+        gestures_.Press(Key::Minus);
         break;
     default:
         return QWidget::keyPressEvent(event);

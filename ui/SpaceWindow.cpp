@@ -3,7 +3,6 @@
 
 #include "SpaceWindow.h"
 
-#include "LinearMap.h"
 #include "ProgramFont.h"
 #include "SpaceView.h"
 #include "WindowBesideOwner.h"
@@ -55,13 +54,12 @@ SpaceWindow::SpaceWindow(QWidget* owner, const QWidget* drawing)
 
     auto* directionRow = new QHBoxLayout(directions_);
     directionRow->setContentsMargins(0, 0, 0, 0);
-    addDirection(directions_, "Isometric", QStringLiteral("Изометрия"), AxonometricMap(kIsometricParams),
-                 Start::AsTheMainWindow);
-    addDirection(directions_, "Dimetric", QStringLiteral("Диметрия"), AxonometricMap(kDimetricParams),
-                 Start::AsTheMainWindow);
-    addDirection(directions_, "Front", QStringLiteral("Спереди"), kFrontMap, Start::InItsPlace);
-    addDirection(directions_, "Top", QStringLiteral("Сверху"), kPlanMap, Start::InItsPlace);
-    addDirection(directions_, "Left", QStringLiteral("Слева"), kSideMap, Start::InItsPlace);
+    using Direction = SpaceGestures::Direction;
+    addDirection(directions_, "Isometric", QStringLiteral("Изометрия"), Direction::Isometric);
+    addDirection(directions_, "Dimetric", QStringLiteral("Диметрия"), Direction::Dimetric);
+    addDirection(directions_, "Front", QStringLiteral("Спереди"), Direction::Front);
+    addDirection(directions_, "Top", QStringLiteral("Сверху"), Direction::Top);
+    addDirection(directions_, "Left", QStringLiteral("Слева"), Direction::Left);
     directionRow->addStretch();
 
     auto* otherRow = new QHBoxLayout(others_);
@@ -94,16 +92,11 @@ SpaceWindow::SpaceWindow(QWidget* owner, const QWidget* drawing)
     arrangeButtons(kStartSize.width());
 }
 
-void SpaceWindow::addDirection(QWidget* row, const char* name, const QString& caption, const LinearMap& map,
-                               Start start)
+void SpaceWindow::addDirection(QWidget* row, const char* name, const QString& caption,
+                               SpaceGestures::Direction direction)
 {
     QToolButton* button = addButton(row, name, caption);
-    connect(button, &QToolButton::clicked, view_, [this, map, start] {
-        if (start == Start::AsTheMainWindow)
-            view_->resetTo(map);
-        else
-            view_->startFrom(map);
-    });
+    connect(button, &QToolButton::clicked, view_, [this, direction] { view_->choose(direction); });
 }
 
 void SpaceWindow::arrangeButtons(int width)

@@ -3,12 +3,13 @@
 
 #pragma once
 
+#include "SpaceGestures.h"
+
 #include <QWidget>
 
 class QBoxLayout;
 class SpaceView;
 class WindowBesideOwner;
-struct LinearMap;
 struct WireframeModel;
 
 // "Модель в пространстве": the model as a parallel projection that the
@@ -47,12 +48,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // How a direction button starts: with the main window's picture
-    // (SpaceView::resetTo) or with the model turned in its place
-    // (SpaceView::startFrom).
-    enum class Start { AsTheMainWindow, InItsPlace };
-    // A button that shows the model in the map's direction.
-    void addDirection(QWidget* row, const char* name, const QString& caption, const LinearMap& map, Start start);
+    // A button that shows the model in the direction.
+    void addDirection(QWidget* row, const char* name, const QString& caption, SpaceGestures::Direction direction);
     // "Вписать" and "Стерео" beside the direction buttons where the window
     // is wide enough, else below them.
     void arrangeButtons(int width);

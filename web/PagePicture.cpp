@@ -72,9 +72,15 @@ void PagePicture::DrawComparison(const PageComparison& comparison, int viewKind)
 
 std::string PagePicture::Json() const
 {
-    std::string json = "{\"origin\":[" + std::to_string(originX_) + ',' + std::to_string(originY_) + "],\"texts\":[";
+    return "{\"origin\":[" + std::to_string(originX_) + ',' + std::to_string(originY_)
+           + "],\"texts\":" + TextsJson(surface_.Texts()) + '}';
+}
+
+std::string PagePicture::TextsJson(const std::vector<RgbaSurface::Text>& texts)
+{
+    std::string json = "[";
     bool first = true;
-    for (const RgbaSurface::Text& text : surface_.Texts()) {
+    for (const RgbaSurface::Text& text : texts) {
         if (!first)
             json += ',';
         first = false;
@@ -82,5 +88,5 @@ std::string PagePicture::Json() const
                 + ",\"text\":" + JsonText::Quoted(text.text) + ",\"background\":" + ColorJson(text.background)
                 + ",\"color\":" + ColorJson(text.color) + '}';
     }
-    return json + "]}";
+    return json + ']';
 }

@@ -6,6 +6,7 @@
 #include "RgbaSurface.h"
 
 #include <string>
+#include <vector>
 
 class PageComparison;
 struct WireframeModel;
@@ -47,6 +48,8 @@ public:
     // "texts", each as {"x", "y", "text", "background": [r, g, b], "color":
     // [r, g, b]}.
     std::string Json() const;
+    // The texts alone, as the JSON array of "texts".
+    static std::string TextsJson(const std::vector<RgbaSurface::Text>& texts);
 
 private:
     RgbaSurface surface_;

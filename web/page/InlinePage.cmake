@@ -1,13 +1,18 @@
 # SPDX-FileCopyrightText: wireframe-lab developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The page in one file: the template with its style, the core (its
+# The page in one file: the template with its styles, the core (its
 # WebAssembly module as base64 text, the script that starts it, and its
 # loader) and the page's scripts put in, one after the other in the order
 # given (separated by |).
-#   cmake -DTEMPLATE=... -DSTYLE=... -DCORE=loader.js -DMODULE=module.wasm.b64 -DSTART=CoreModule.js
+#   cmake -DTEMPLATE=... -DSTYLE=a.css|b.css -DCORE=loader.js -DMODULE=module.wasm.b64 -DSTART=CoreModule.js
 #     -DSCRIPTS=a.js|b.js -DOUTPUT=... -P InlinePage.cmake
-file(READ ${STYLE} PAGE_STYLE)
+string(REPLACE "|" ";" styles "${STYLE}")
+set(PAGE_STYLE "")
+foreach(style ${styles})
+  file(READ ${style} text)
+  string(APPEND PAGE_STYLE "${text}")
+endforeach()
 file(READ ${CORE} CORE_SCRIPT)
 file(READ ${MODULE} CORE_MODULE)
 file(READ ${START} CORE_START)

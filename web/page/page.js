@@ -316,6 +316,7 @@
     const lab = { core, editor, view, canvas, status, InCore, TextInCore, DrawSoon, SelectedLine, Keep, MayReplace,
         Replace, ShowPicture, SelectedShown: () => selectedShown, FileName: () => file.name };
     SetUpPictureFiles(lab);
+    SetUpSpaceDialog(lab);
 
     // A screen narrower than the picture shows the part round the origin.
     const frame = canvas.parentElement;

@@ -24,6 +24,18 @@
 //     FOLDER/NAME-compared.txt; and the window's SVG of the model's picture
 //     and of the comparison's (Qt's SVG generator over SvgSurface) in
 //     FOLDER/NAME-VIEW.svg and FOLDER/NAME-VIEW-compared.svg.
+//   web-core-expected space FOLDER MODEL WIDTH HEIGHT STEP...
+//     the model in space of "Модель в пространстве" in a picture of WIDTH x
+//     HEIGHT, after the student's gestures, one STEP each, handed to
+//     SpaceGestures as the window's view hands them: "drag BUTTON DX DY"
+//     (0 left, 1 middle, 2 right), "wheel ANGLE X Y", "show FILE LINE" (the
+//     model in the file, its line LINE selected), "key K" (0..5 as
+//     SpaceGestures::Key), "choose D" (SpaceGestures::Direction), "fit",
+//     "stereo 0|1", and "shot NAME", which writes the window's picture then
+//     as FOLDER/NAME.rgba with its letters left out ("sharp NAME": as the
+//     window draws it on a screen of twice the resolution), and where it drew them
+//     in FOLDER/NAME.letters, a line "X Y LETTER" each, and its lines of a
+//     wide pen in FOLDER/NAME.wide, a line "X0 Y0 X1 Y1 WIDTH" each.
 
 #include "ComparisonPicture.h"
 #include "DrawingAreaLook.h"
@@ -32,8 +44,11 @@
 #include "PageText.h"
 #include "PictureRoutines.h"
 #include "QImageSurface.h"
+#include "QtPainting.h"
 #include "ReaderCases.h"
 #include "SegmentComparison.h"
+#include "SpaceGestures.h"
+#include "SpacePicture.h"
 #include "SvgFile.h"
 #include "SvgSurface.h"
 #include "WithoutText.h"
@@ -44,11 +59,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -357,6 +374,132 @@ int WriteFiles(const fs::path& folder, const char* referencePath, int count, cha
     return 0;
 }
 
+// The window's picture without its letters, which it notes, and the lines
+// of a wide pen, whose border pixels Qt's rasteriser may round otherwise
+// than the page's core (RgbaSurface).
+class WithoutLetters : public WithoutText {
+public:
+    using WithoutText::WithoutText;
+
+    void TextOut(std::int64_t x, std::int64_t y, const std::string& text) override
+    {
+        letters += std::to_string(x) + ' ' + std::to_string(y) + ' ' + text + '\n';
+    }
+    void SetPenWidth(int width) override
+    {
+        width_ = width;
+        WithoutText::SetPenWidth(width);
+    }
+    void MoveTo(std::int64_t x, std::int64_t y) override
+    {
+        x_ = x;
+        y_ = y;
+        WithoutText::MoveTo(x, y);
+    }
+    void LineTo(std::int64_t x, std::int64_t y) override
+    {
+        if (width_ > 1)
+            wide += std::to_string(x_) + ' ' + std::to_string(y_) + ' ' + std::to_string(x) + ' ' + std::to_string(y)
+                    + ' ' + std::to_string(width_) + '\n';
+        x_ = x;
+        y_ = y;
+        WithoutText::LineTo(x, y);
+    }
+
+    std::string letters;
+    std::string wide;
+
+private:
+    int width_ = 1;
+    std::int64_t x_ = 0;
+    std::int64_t y_ = 0;
+};
+
+// As SpaceView draws: one picture, or the stereo pair on black added up.
+QImage WindowSpaceImage(const SpaceGestures& gestures, bool stereo, int scale, std::string& letters, std::string& wide)
+{
+    const QSize size(gestures.Width() * scale, gestures.Height() * scale);
+    const auto draw = [&](SpaceEye eye, bool noteLetters) {
+        QImage image(size, QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        QImageSurface window =
+            eye == SpaceEye::Both
+                ? QImageSurface(image, DrawingAreaLook::Font(), DrawingAreaLook::Background(), ToQColor(kAxisColor))
+                : QImageSurface(image, DrawingAreaLook::Font(), Qt::black, Qt::lightGray);
+        WithoutLetters surface(window);
+        DrawSpacePicture(surface, gestures.Model(), gestures.Turn(), eye);
+        if (noteLetters)
+            letters = surface.letters;
+        wide += surface.wide;
+        return image;
+    };
+    if (!stereo)
+        return draw(SpaceEye::Both, true);
+    QImage left = draw(SpaceEye::Left, true);
+    const QImage right = draw(SpaceEye::Right, false);
+    for (int y = 0; y < left.height(); ++y)
+        AddUpEyes(left.scanLine(y), right.constScanLine(y), std::size_t(left.width()) * 4);
+    return left;
+}
+
+int WriteSpacePictures(const fs::path& folder, const char* modelFile, int width, int height, int count, char** steps)
+{
+    std::ifstream in(modelFile, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    SpaceGestures gestures;
+    gestures.Resize(width, height);
+    gestures.ShowModel(ModelReading::Of(bytes).model);
+    bool stereo = false;
+    for (int k = 0; k < count; ++k) {
+        std::istringstream step(steps[k]);
+        std::string kind;
+        step >> kind;
+        int a = 0, b = 0, c = 0;
+        if (kind == "drag" && step >> a >> b >> c) {
+            gestures.Drag(a == 0   ? SpaceGestures::Button::Left
+                          : a == 1 ? SpaceGestures::Button::Middle
+                                   : SpaceGestures::Button::Right,
+                          b, c);
+        } else if (kind == "wheel" && step >> a >> b >> c) {
+            gestures.Wheel(a, b, c);
+        } else if (kind == "key" && step >> a) {
+            gestures.Press(SpaceGestures::Key(a));
+        } else if (kind == "choose" && step >> a) {
+            gestures.Choose(SpaceGestures::Direction(a));
+        } else if (std::string path; kind == "show" && step >> path >> a) {
+            std::ifstream changed(path, std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(changed)), std::istreambuf_iterator<char>());
+            WireframeModel model = ModelReading::Of(text).model;
+            model.currentLine = a;
+            gestures.ShowModel(model);
+        } else if (kind == "fit") {
+            gestures.Fit();
+        } else if (kind == "stereo" && step >> a) {
+            stereo = a != 0;
+        } else if (std::string name; (kind == "shot" || kind == "sharp") && step >> name) {
+            std::string letters;
+            std::string wide;
+            const QImage rgba = WindowSpaceImage(gestures, stereo, kind == "sharp" ? 2 : 1, letters, wide)
+                                    .convertToFormat(QImage::Format_RGBA8888);
+            const std::string stem = (folder / name).string();
+            std::ofstream out(stem + ".rgba", std::ios::binary);
+            out.write(reinterpret_cast<const char*>(rgba.constBits()), rgba.sizeInBytes());
+            std::ofstream noted(stem + ".letters");
+            noted << letters;
+            std::ofstream wideLines(stem + ".wide");
+            wideLines << wide;
+            if (!out.good() || !noted.good() || !wideLines.good()) {
+                std::fprintf(stderr, "cannot write %s\n", stem.c_str());
+                return 1;
+            }
+        } else {
+            std::fprintf(stderr, "no such step: %s\n", steps[k]);
+            return 2;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -376,7 +519,15 @@ int main(int argc, char** argv)
         QApplication application(argc, argv);
         return WriteFiles(argv[2], argv[3], argc - 4, argv + 4);
     }
-    std::fprintf(stderr, "usage: %s reader OUT.json | pictures FOLDER MODEL... | files FOLDER REFERENCE MODEL...\n",
+    if (argc >= 6 && std::string(argv[1]) == "space") {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication application(argc, argv);
+        return WriteSpacePictures(argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]), argc - 6, argv + 6);
+    }
+    std::fprintf(stderr,
+                 "usage: %s reader OUT.json | pictures FOLDER MODEL... |\n"
+                 "       files FOLDER REFERENCE MODEL... | space FOLDER MODEL W H STEP...\n",
                  argv[0]);
     return 2;
 }
