@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "EditorCapacity.h"
 #include "TextEncoding.h"
 
 #include <QByteArray>
@@ -21,7 +22,7 @@ struct EncodedText {
 };
 
 // The largest file the editor takes in.
-inline constexpr qint64 kEditorCapacity = 1024 * 1024; // bytes
+inline constexpr qint64 kEditorCapacity = EditorCapacity::kBytes; // bytes
 
 // Reads and writes the editor's text. Lines in the text are separated by
 // "\n"; on disk by CR LF. Failures throw CommandError with the message for

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "EditorCapacity.h"
 #include "LocalFileName.h"
 #include "SystemReason.h"
 
@@ -50,13 +51,19 @@ inline std::string SaveDamagedFile(const QString& fileName, int error)
 // wireframe-render translates it (the context "ErrorTexts").
 inline constexpr const char* kTextExceedsEditorCapacity = QT_TRANSLATE_NOOP("ErrorTexts", "Text exceeds memo capacity");
 
+// A file larger than the editor takes in, in the words of the program's own
+// commands.
+inline std::string FileExceedsEditor(const QString& fileName)
+{
+    return EditorCapacity::CouldNotOpenFile(LocalFileName::ForDisplay(fileName).toStdString(),
+                                            EditorCapacity::kExceededReason);
+}
+
 // The Russian words of the commands that came after the old program's, with
 // the reason (SystemReason).
 inline std::string CouldNotOpenFile(const QString& fileName, const QString& reason)
 {
-    return QStringLiteral("Не удалось открыть файл %1: %2")
-        .arg(LocalFileName::ForDisplay(fileName), reason)
-        .toStdString();
+    return EditorCapacity::CouldNotOpenFile(LocalFileName::ForDisplay(fileName).toStdString(), reason.toStdString());
 }
 
 inline std::string NotAValidInteger(const QString& text)

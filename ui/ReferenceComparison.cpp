@@ -35,8 +35,7 @@ ModelFileLoad ReadReference(const QString& path, WireframeModel& reference)
     } catch (const FileReadError& error) {
         throw CommandError(ErrorTexts::CouldNotOpenFile(path, SystemReason::OfReadError(error)));
     } catch (const CommandError&) {
-        throw CommandError(
-            ErrorTexts::CouldNotOpenFile(path, QStringLiteral("файл больше, чем вмещает редактор (1 МиБ)")));
+        throw CommandError(ErrorTexts::FileExceedsEditor(path));
     }
 }
 

@@ -3,6 +3,9 @@
 
 #include "RemarksPanel.h"
 
+#include "RemarkList.h"
+#include "Utf16.h"
+
 #include <QLayout>
 #include <QListWidget>
 #include <QMainWindow>
@@ -38,12 +41,13 @@ void RemarksPanel::choose(QListWidgetItem* item)
 
 void RemarksPanel::showRemarks(const std::vector<RemarkInText>& remarks)
 {
-    remarks_.assign(remarks.begin(), remarks.begin() + std::min<std::ptrdiff_t>(kShownRemarks, remarks.size()));
+    // The first ones; the rest are counted in a last row.
+    remarks_.assign(remarks.begin(), remarks.begin() + std::ptrdiff_t(RemarkList::Shown(remarks.size())));
     list_->clear();
     for (const RemarkInText& remark : remarks_)
         list_->addItem(remark.text);
-    if (remarks.size() > remarks_.size())
-        list_->addItem(QStringLiteral("… и ещё %1").arg(remarks.size() - remarks_.size()));
+    if (const std::u16string lastRow = RemarkList::LastRow(remarks.size()); !lastRow.empty())
+        list_->addItem(Utf16::ToQString(lastRow));
     const bool shown = !remarks.empty();
     if (shown == !isHidden())
         return;

@@ -155,10 +155,11 @@ async function Run() {
         await Evaluate(`document.getElementById('model-text').focus(); document.getElementById('model-text').select()`);
         await Page('Input.insertText', { text: readFileSync(model, 'latin1') });
         await Frame();
-        // The reader's messages in the status strip.
+        // The reader's messages in the status strip (where it stumbled
+        // follows them: status-in-chromium.mjs checks that).
         const { messages } = JSON.parse(readFileSync(join(expectedFolder, `${basename(model, extname(model))}.json`)));
         const status = await Evaluate(`document.getElementById('status').textContent`);
-        if (status !== messages.join('\n'))
+        if (!status.startsWith(messages.join('\n')) || (messages.length === 0) !== (status === ''))
             Fail(`${model}: the status says ${JSON.stringify(status)} instead of ${JSON.stringify(messages)}`);
         for (const view of [0, 1, 2]) {
             // With the keys, as the student moves through the list.

@@ -57,10 +57,7 @@
             selectedShown ? SelectedLine() : -1);
         lastReading = reading;
         core._free(address);
-        // The reader's messages, as the window's message boxes give them.
-        const messages = reading.messages.join('\n');
-        if (status.textContent !== messages)
-            status.textContent = messages;
+        statusPart.Refresh();
         context.putImageData(new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, pixels, width * height * 4),
             width, height), 0, 0);
         const picture = JSON.parse(core.UTF8ToString(core._PictureAsJson()));
@@ -211,7 +208,7 @@
     }
 
     async function Open(chosen) {
-        if (!chosen || !MayReplace())
+        if (!chosen || !statusPart.MayOpen(chosen) || !MayReplace())
             return;
         const bytes = new Uint8Array(await chosen.arrayBuffer());
         const address = core._malloc(Math.max(1, bytes.length));
@@ -220,6 +217,7 @@
         core._free(address);
         const encodings = ['utf8', 'utf8bom', 'windows1251', 'utf16le', 'utf16be'];
         file = { name: chosen.name, encoding: Math.max(0, encodings.indexOf(loaded.encoding)), text: loaded.text };
+        statusPart.Opened(bytes, loaded.text);
         editor.value = loaded.text;
         Keep(keptText, editor.value);
         Keep(keptFile, JSON.stringify(file));
@@ -285,8 +283,8 @@
     // The page's other parts, each in a script of its own that sets itself
     // up from what it shares with this one.
     const lab = { core, editor, view, canvas, status, InCore, TextInCore, DrawSoon, SelectedLine, Keep, MayReplace,
-        Replace };
-    void lab;
+        Replace, FileEncoding: () => file.encoding };
+    const statusPart = SetUpStatus(lab);
 
     // A screen narrower than the picture shows the part round the origin.
     const frame = canvas.parentElement;
