@@ -38,5 +38,10 @@ struct RemarkInText {
 // types.
 std::vector<RemarkInText> FindRemarksInText(const QString& editorText);
 
+// The window's list of them (RemarkList): how many of that many are shown,
+// and the last row that counts the rest, empty when all are shown.
+qsizetype ShownRemarks(std::size_t remarks);
+QString RemarksLastRow(std::size_t remarks);
+
 // "1 число", "3 числа", "6 чисел".
 QString RussianNumbers(int count);

@@ -3,9 +3,6 @@
 
 #include "RemarksPanel.h"
 
-#include "RemarkList.h"
-#include "Utf16.h"
-
 #include <QLayout>
 #include <QListWidget>
 #include <QMainWindow>
@@ -42,12 +39,12 @@ void RemarksPanel::choose(QListWidgetItem* item)
 void RemarksPanel::showRemarks(const std::vector<RemarkInText>& remarks)
 {
     // The first ones; the rest are counted in a last row.
-    remarks_.assign(remarks.begin(), remarks.begin() + std::ptrdiff_t(RemarkList::Shown(remarks.size())));
+    remarks_.assign(remarks.begin(), remarks.begin() + ShownRemarks(remarks.size()));
     list_->clear();
     for (const RemarkInText& remark : remarks_)
         list_->addItem(remark.text);
-    if (const std::u16string lastRow = RemarkList::LastRow(remarks.size()); !lastRow.empty())
-        list_->addItem(Utf16::ToQString(lastRow));
+    if (const QString lastRow = RemarksLastRow(remarks.size()); !lastRow.isEmpty())
+        list_->addItem(lastRow);
     const bool shown = !remarks.empty();
     if (shown == !isHidden())
         return;
