@@ -105,7 +105,11 @@ async function Run() {
         const text = c.loaded.text;
         if (/[\0-\x08\x0b-\x1f\x7f\ud800-\udfff\ufeff]/.test(text))
             continue;
+        // From an empty text, so that the status is told anew.
         await Evaluate(`document.getElementById('new').click()`);
+        await Frame();
+        if (await Status() !== '')
+            Fail(`${c.name}: "Новый" left the status ${JSON.stringify(await Status())}`);
         await Type(text);
         const saved = c.saved[0];
         if (await Value(`document.getElementById('model-text').value`) !== text) {
