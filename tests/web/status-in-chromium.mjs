@@ -195,6 +195,19 @@ async function Run() {
         asked !== before)
         Fail(`a file of ${capacity + 1} bytes: the status says ${JSON.stringify(await Status())}, ` +
             `${asked - before} questions asked`);
+    // Dropped on the page, the same.
+    await Type('unsaved again');
+    if (await Status() === refusal)
+        Fail('the refusal stayed after the text changed');
+    await Page('Input.dispatchMouseEvent', { type: 'mouseMoved', x: 10, y: 10 });
+    for (const type of ['dragEnter', 'dragOver', 'drop'])
+        await Page('Input.dispatchDragEvent', { type, x: 10, y: 10,
+            data: { items: [], files: [join(profile, 'over.txt')], dragOperationsMask: 1 } });
+    await Frame();
+    if (await Status() !== refusal || await Value(`document.getElementById('model-text').value`) !== 'unsaved again' ||
+        asked !== before)
+        Fail(`a file of ${capacity + 1} bytes dropped: the status says ${JSON.stringify(await Status())}, ` +
+            `${asked - before} questions asked`);
     if (!await Open('full.txt', full) || (await Value(`document.getElementById('model-text').value`)).length !==
         capacity)
         Fail(`a file of ${capacity} bytes was not opened`);
