@@ -13,9 +13,11 @@
     const canvas = document.getElementById('picture');
     const status = document.getElementById('status');
     const context = canvas.getContext('2d');
-    // The window's title font: "MS Sans Serif" at 11 pixels, matched to
-    // Liberation Sans where it is not installed.
-    const titleFont = '11px "MS Sans Serif", "Liberation Sans", Arial, sans-serif';
+    // The window's font for the picture's texts at 11 pixels: on Debian,
+    // where "MS Sans Serif" is not to be had, Liberation Sans, embedded in
+    // the page as "Picture Sans".
+    const titleFont = '11px "Picture Sans", "Liberation Sans", Arial, sans-serif';
+    await document.fonts.load(titleFont, 'Orto');
     const encoder = new TextEncoder();
 
     // The editor's text as the bytes the core reads, in its memory; freed

@@ -21,7 +21,8 @@
 //     FOLDER/NAME-VIEWx2.rgba; drawn by the window's
 //     surface in the window's colours with the text left out: the lines
 //     and axes alone, which the page takes from the core; and in
-//     FOLDER/NAME-VIEW.text the box round the window's texts; and the
+//     FOLDER/NAME-VIEW.text the box round the window's texts, with the
+//     picture as it is with them in FOLDER/NAME-VIEW-texts.rgba; and the
 //     model's reading in FOLDER/NAME.json (ModelReading::Json).
 
 #include "DrawingAreaLook.h"
@@ -290,7 +291,8 @@ int WritePictures(const fs::path& folder, int count, char** models)
             WithoutText sharpSurface(sharpWindow);
             ClearPicture(sharpSurface);
             DrawModel(sharpSurface, model, kLineColor);
-            for (const auto& [picture, suffix] : {std::pair(&image, ""), std::pair(&sharp, "x2")}) {
+            for (const auto& [picture, suffix] :
+                 {std::pair(&image, ""), std::pair(&sharp, "x2"), std::pair(&withText, "-texts")}) {
                 const QImage rgba = picture->convertToFormat(QImage::Format_RGBA8888);
                 std::ofstream out(name + suffix + ".rgba", std::ios::binary);
                 out.write(reinterpret_cast<const char*>(rgba.constBits()), rgba.sizeInBytes());
