@@ -54,6 +54,12 @@ async function Run() {
     await Page('Page.navigate', { url: pageUrl });
     await Ready(tab);
 
+    // The picture's texts have their font, which the page holds.
+    const pictureFont = await Evaluate(`[...document.fonts].filter((face) => face.family.replace(/"/g, '') ===
+        'Picture Sans').map((face) => face.status).join(' ')`);
+    if (pictureFont !== 'loaded')
+        Fail(`the picture's font is ${JSON.stringify(pictureFont)}, not loaded`);
+
     // Their accessible names, as a screen reader is told them.
     await Page('Accessibility.enable');
     const { nodes } = await Page('Accessibility.getFullAXTree');

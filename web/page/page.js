@@ -17,7 +17,8 @@
     // where "MS Sans Serif" is not to be had, Liberation Sans, embedded in
     // the page as "Picture Sans".
     const titleFont = '11px "Picture Sans", "Liberation Sans", Arial, sans-serif';
-    await document.fonts.load(titleFont, 'Orto');
+    // Loaded before the first picture; without it, in the next font listed.
+    await document.fonts.load(titleFont, 'Orto').catch(() => undefined);
     const encoder = new TextEncoder();
 
     // The editor's text as the bytes the core reads, in its memory; freed
