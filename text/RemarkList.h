@@ -10,6 +10,11 @@
 // the page alike: the first remarks, and a last row that counts the rest.
 class RemarkList {
 public:
+    // How long after the last change of the text it is checked again: a
+    // pause in typing long enough to show what the text holds, short enough
+    // to feel immediate.
+    static constexpr int kCheckDelayMs = 250;
+
     // More than a student reads.
     static constexpr std::size_t kShownRemarks = 200;
 

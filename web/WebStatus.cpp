@@ -6,6 +6,7 @@
 
 #include "PageStatus.h"
 #include "PageText.h"
+#include "RemarkList.h"
 
 #include <emscripten/emscripten.h>
 
@@ -39,6 +40,13 @@ EMSCRIPTEN_KEEPALIVE const char* RemarkListAsJson(const char16_t* text, int unit
     static std::string json;
     json = PageStatus::Remarks(std::u16string_view(text, std::size_t(units)));
     return json.c_str();
+}
+
+// How long after the last change the status and remarks are told anew
+// (RemarkList::kCheckDelayMs).
+EMSCRIPTEN_KEEPALIVE int CheckDelay()
+{
+    return RemarkList::kCheckDelayMs;
 }
 
 // PageStatus::OpenRefusal for a name in UTF-8 and a size that may pass 2^31

@@ -161,8 +161,14 @@ async function Run() {
         await Evaluate(`document.getElementById('model-text').focus(); document.getElementById('model-text').select()`);
         await Page('Input.insertText', { text: readFileSync(model, 'latin1') });
         await Frame();
-        // The reader's messages in the status strip (where it stumbled
-        // follows them: status-in-chromium.mjs checks that).
+        // The reader's messages in the status strip, once the pause after
+        // typing is over (where it stumbled follows them:
+        // status-in-chromium.mjs checks that).
+        for (const start = Date.now(); await Evaluate(`document.getElementById('status').hasAttribute('aria-busy')`);) {
+            if (Date.now() - start > 10000)
+                throw new Error(`${model}: the status stayed busy`);
+            await new Promise((resolve) => setTimeout(resolve, 20));
+        }
         const { messages } = JSON.parse(readFileSync(join(expectedFolder, `${basename(model, extname(model))}.json`)));
         const status = await Evaluate(`document.getElementById('status').textContent`);
         if (!status.startsWith(messages.join('\n')) || (messages.length === 0) !== (status === ''))

@@ -50,6 +50,15 @@ async function Run() {
     const Status = () => Value(`document.getElementById('status').textContent`);
     const Selected = () => Value(`(() => { const e = document.getElementById('model-text');
         return document.activeElement === e ? [e.selectionStart, e.selectionEnd - e.selectionStart] : null; })()`);
+    // Until the text typed is checked, after the pause that follows typing.
+    const Checked = async () => {
+        const start = Date.now();
+        while (await Value(`document.getElementById('status').hasAttribute('aria-busy')`)) {
+            if (Date.now() - start > 10000)
+                throw new Error('the status stayed busy');
+            await new Promise((resolve) => setTimeout(resolve, 20));
+        }
+    };
     const Type = async (text) => {
         await Evaluate(`document.getElementById('model-text').focus(); document.getElementById('model-text').select()`);
         if (text === '')
@@ -57,6 +66,7 @@ async function Run() {
         else
             await Page('Input.insertText', { text });
         await Frame();
+        await Checked();
     };
     // A real click in the middle of the element (scrolled into view).
     const Click = async (selector) => {

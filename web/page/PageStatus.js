@@ -4,7 +4,9 @@
 // The status strip under the picture and "Замечания" under it: what the core
 // says of the editor's text, as the window says it, and the text each
 // message is about selected when the student asks (a click, Enter or Space),
-// never while they type.
+// never while they type. As in the window, the text is checked after a pause
+// in typing (the status is busy till then), and at once when a file or
+// "Новый" or "Demo" put it there.
 'use strict';
 
 function SetUpStatus(lab) {
@@ -13,14 +15,6 @@ function SetUpStatus(lab) {
     const remarks = document.getElementById('remarks');
     const encoder = new TextEncoder();
 
-    // The core's answer on the editor's text, given as UTF-16 units.
-    function OnText(call, ...more) {
-        const text = editor.value;
-        const address = lab.TextInCore(text);
-        const json = core.UTF8ToString(call(address, text.length, ...more));
-        core._free(address);
-        return json;
-    }
 
     function Select(place) {
         editor.focus();
@@ -35,49 +29,89 @@ function SetUpStatus(lab) {
     let shownStatus = '';
     let shownRemarks = '';
     let rows = [];
+    let problem = null;
+    // The text last checked, and the check to come.
+    let checked = null;
+    let pending = 0;
+    let atOnce = true;
 
-    function ShowStatus() {
-        if (refused !== null && refused === editor.value)
+    // The text given in the core's memory as UTF-16 units.
+    function ShowStatus(text, address) {
+        if (refused !== null && refused === text)
             return;
         refused = null;
-        if (opened !== null && opened.text !== editor.value)
+        if (opened !== null && opened.text !== text)
             opened = null;
-        const json = opened?.json ?? OnText(core._TextStatusAsJson, lab.FileEncoding());
+        const json = opened?.json ??
+            core.UTF8ToString(core._TextStatusAsJson(address, text.length, lab.FileEncoding()));
         if (json === shownStatus)
             return;
         shownStatus = json;
-        const { text, problem } = JSON.parse(json);
+        const told = JSON.parse(json);
+        problem = told.problem;
         if (!problem) {
-            status.textContent = text;
+            status.textContent = told.text;
             return;
         }
         // A control while there is text to select, named by what it says.
         const message = document.createElement('button');
         message.type = 'button';
         message.id = 'status-message';
-        message.textContent = text;
-        message.addEventListener('click', () => Select(problem));
+        message.textContent = told.text;
+        message.addEventListener('click', () => {
+            // Of the text as it is now.
+            Check();
+            if (problem)
+                Select(problem);
+        });
         status.replaceChildren(message);
     }
 
-    function ShowRemarks() {
-        const json = OnText(core._RemarkListAsJson);
+    function ShowRemarks(text, address) {
+        const json = core.UTF8ToString(core._RemarkListAsJson(address, text.length));
         if (json === shownRemarks)
             return;
         shownRemarks = json;
         const list = JSON.parse(json);
         rows = list.remarks;
-        const options = rows.map((row) => new Option(row.text));
-        if (list.lastRow) {
-            const last = new Option(list.lastRow);
-            last.disabled = true;
-            options.push(last);
+        // Rows changed in place: a keystroke mostly moves the places of the
+        // remarks after it, not their words.
+        const wanted = rows.map((row) => [row.text, false]);
+        if (list.lastRow)
+            wanted.push([list.lastRow, true]);
+        const options = remarks.options;
+        wanted.forEach(([words, last], k) => {
+            if (k === options.length)
+                remarks.add(new Option());
+            if (options[k].text !== words)
+                options[k].text = words;
+            if (options[k].disabled !== last)
+                options[k].disabled = last;
+        });
+        while (options.length > wanted.length)
+            options[wanted.length].remove();
+        if (remarksPart.hidden !== (rows.length === 0))
+            remarksPart.hidden = rows.length === 0;
+    }
+
+    const delay = core._CheckDelay();
+    function Check() {
+        clearTimeout(pending);
+        atOnce = false;
+        const text = editor.value;
+        if (text !== checked) {
+            const address = lab.TextInCore(text);
+            ShowStatus(text, address);
+            ShowRemarks(text, address);
+            core._free(address);
+            checked = text;
         }
-        remarks.replaceChildren(...options);
-        remarksPart.hidden = rows.length === 0;
+        status.removeAttribute('aria-busy');
     }
 
     function Choose() {
+        // Of the text as it is now.
+        Check();
         const row = rows[remarks.selectedIndex];
         if (row)
             Select(row);
@@ -93,8 +127,19 @@ function SetUpStatus(lab) {
     return {
         // With every picture.
         Refresh() {
-            ShowStatus();
-            ShowRemarks();
+            if (editor.value === checked)
+                return;
+            clearTimeout(pending);
+            if (atOnce) {
+                Check();
+                return;
+            }
+            status.setAttribute('aria-busy', 'true');
+            pending = setTimeout(Check, delay);
+        },
+        // The text the page puts into the editor next is checked at once.
+        CheckAtOnce() {
+            atOnce = true;
         },
         // Whether a chosen file may be read: the editor's capacity is
         // checked on its size, before its bytes are read.
@@ -118,6 +163,7 @@ function SetUpStatus(lab) {
             opened = { text, json: core.UTF8ToString(core._FileStatusAsJson(address, bytes.length)) };
             core._free(address);
             refused = null;
+            atOnce = true;
         },
     };
 }

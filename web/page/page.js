@@ -237,6 +237,7 @@
     // first line in the debugger.
     function Replace(name, text) {
         file = { name, encoding: 0, text };
+        statusPart.CheckAtOnce();
         editor.value = text;
         lineNumber.value = '0';
         Keep(keptText, editor.value);
