@@ -44,7 +44,7 @@ QByteArray EditorFile::ReadDescriptor(int descriptor, const QString& shownName)
 
 EditorText EditorFile::Decode(QByteArrayView bytes)
 {
-    if (bytes.size() > kEditorCapacity)
+    if (!EditorCapacity::Holds(bytes.size()))
         throw CommandError(ErrorTexts::kTextExceedsEditorCapacity);
     const DecodedText decoded = EditorBytes::Decode(std::string_view(bytes.data(), std::size_t(bytes.size())));
     return {Utf16::ToQString(decoded.text), decoded.encoding};

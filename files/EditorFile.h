@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "EditorBytes.h"
+#include "EditorCapacity.h"
 #include "TextEncoding.h"
 
 #include <QByteArray>
@@ -21,7 +21,8 @@ struct EncodedText {
     TextEncoding encoding = TextEncoding::Utf8;
 };
 
-inline constexpr qint64 kEditorCapacity = qint64{EditorBytes::kCapacity}; // bytes
+// The largest file the editor takes in.
+inline constexpr qint64 kEditorCapacity = EditorCapacity::kBytes; // bytes
 
 // Reads and writes the editor's text. Lines in the text are separated by
 // "\n"; on disk by CR LF. Failures throw CommandError with the message for

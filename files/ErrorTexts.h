@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "EditorBytes.h"
+#include "EditorCapacity.h"
 #include "LocalFileName.h"
 #include "SystemReason.h"
 
@@ -51,13 +51,19 @@ inline std::string SaveDamagedFile(const QString& fileName, int error)
 // wireframe-render translates it (the context "ErrorTexts").
 inline constexpr const char* kTextExceedsEditorCapacity = QT_TRANSLATE_NOOP("ErrorTexts", "Text exceeds memo capacity");
 
+// A file larger than the editor takes in, in the words of the program's own
+// commands.
+inline std::string FileExceedsEditor(const QString& fileName)
+{
+    return EditorCapacity::CouldNotOpenFile(LocalFileName::ForDisplay(fileName).toStdString(),
+                                            EditorCapacity::kExceededReason);
+}
+
 // The Russian words of the commands that came after the old program's, with
 // the reason (SystemReason).
 inline std::string CouldNotOpenFile(const QString& fileName, const QString& reason)
 {
-    return QStringLiteral("Не удалось открыть файл %1: %2")
-        .arg(LocalFileName::ForDisplay(fileName), reason)
-        .toStdString();
+    return EditorCapacity::CouldNotOpenFile(LocalFileName::ForDisplay(fileName).toStdString(), reason.toStdString());
 }
 
 inline std::string NotAValidInteger(const QString& text)
@@ -87,13 +93,6 @@ inline std::string PluginNotLoaded(const QString& path, const QString& reason)
 // The commands that take the picture out of the window, "Сохранить
 // рисунок..." and "Печать...", are the program's own: their errors speak
 // Russian and say why, in the words of SystemReason.
-
-// The reason a file larger than the editor takes is not read, where a
-// command names it (the page says the same).
-inline QString LargerThanEditor()
-{
-    return QString::fromUtf8(EditorBytes::kLargerThanCapacity);
-}
 
 // The reason when a picture to be written could not even be made.
 inline QString PictureNotMade()

@@ -3,8 +3,19 @@
 
 #include "RemarkInText.h"
 
+#include "RemarkList.h"
 #include "TextRemark.h"
 #include "Utf16.h"
+
+qsizetype ShownRemarks(std::size_t remarks)
+{
+    return qsizetype(RemarkList::Shown(remarks));
+}
+
+QString RemarksLastRow(std::size_t remarks)
+{
+    return Utf16::ToQString(RemarkList::LastRow(remarks));
+}
 
 QString RussianNumbers(int count)
 {

@@ -5,6 +5,7 @@
 
 #include "InvisibleCharacters.h"
 #include "ModelTextChecks.h"
+#include "RemarkList.h"
 
 #include <QList>
 #include <QString>
@@ -37,6 +38,14 @@ struct RemarkInText {
 // of the text; linear in its length, for the window to run as the student
 // types.
 std::vector<RemarkInText> FindRemarksInText(const QString& editorText);
+
+// How long after the last change the window checks the text again.
+inline constexpr int kRemarksCheckDelayMs = RemarkList::kCheckDelayMs;
+
+// The window's list of them (RemarkList): how many of that many are shown,
+// and the last row that counts the rest, empty when all are shown.
+qsizetype ShownRemarks(std::size_t remarks);
+QString RemarksLastRow(std::size_t remarks);
 
 // "1 число", "3 числа", "6 чисел".
 QString RussianNumbers(int count);

@@ -18,8 +18,9 @@ RUN_PACKAGES=(
 )
 
 # What the page in a browser is built with (scripts/build-web.sh): Debian's
-# Emscripten, whose prebuilt system libraries are all it uses.
-WEB_PACKAGES=(emscripten)
+# Emscripten, whose prebuilt system libraries are all it uses, and the
+# picture's font, a subset of Liberation Sans made WOFF2 by fontTools.
+WEB_PACKAGES=(emscripten fonts-liberation2 python3-fonttools python3-brotli)
 
 # What the tests add to that.
 TEST_PACKAGES=(

@@ -23,11 +23,6 @@ struct EncodedBytes {
 // separated by "\n"; in the file by CR LF.
 class EditorBytes {
 public:
-    // The largest file the editor takes in, and why a larger one is not
-    // taken where the program explains it.
-    static constexpr std::size_t kCapacity = 1024 * 1024;
-    static constexpr const char* kLargerThanCapacity = "файл больше, чем вмещает редактор (1 МиБ)";
-
     // The text of a file's bytes: every CR, LF or CR LF becomes one "\n".
     // Bytes that start with the UTF-16 byte order mark (FF FE or FE FF) and
     // come in whole 16-bit units are UTF-16 in that order, the mark left out

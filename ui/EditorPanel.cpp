@@ -11,14 +11,6 @@
 #include <QTextDocument>
 #include <QTimer>
 
-namespace {
-
-// A pause in typing long enough to show what the text holds; short enough
-// to feel immediate.
-constexpr int kCheckDelayMs = 250;
-
-} // namespace
-
 EditorPanel::EditorPanel(QWidget* parent) : QFrame(parent)
 {
     FormControls::MakePanel(this, "Panel2");
@@ -47,7 +39,7 @@ EditorPanel::EditorPanel(QWidget* parent) : QFrame(parent)
 
     checkTimer_ = new QTimer(this);
     checkTimer_->setSingleShot(true);
-    checkTimer_->setInterval(kCheckDelayMs);
+    checkTimer_->setInterval(kRemarksCheckDelayMs);
     connect(checkTimer_, &QTimer::timeout, this, &EditorPanel::checkText);
     connect(editor_->document(), &QTextDocument::contentsChanged, checkTimer_, qOverload<>(&QTimer::start));
 }

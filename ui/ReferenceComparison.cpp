@@ -31,7 +31,7 @@ ModelFileLoad ReadReference(const QString& path, WireframeModel& reference)
     } catch (const FileReadError& error) {
         throw CommandError(ErrorTexts::CouldNotOpenFile(path, SystemReason::OfReadError(error)));
     } catch (const CommandError&) {
-        throw CommandError(ErrorTexts::CouldNotOpenFile(path, ErrorTexts::LargerThanEditor()));
+        throw CommandError(ErrorTexts::FileExceedsEditor(path));
     }
 }
 

@@ -38,12 +38,13 @@ void RemarksPanel::choose(QListWidgetItem* item)
 
 void RemarksPanel::showRemarks(const std::vector<RemarkInText>& remarks)
 {
-    remarks_.assign(remarks.begin(), remarks.begin() + std::min<std::ptrdiff_t>(kShownRemarks, remarks.size()));
+    // The first ones; the rest are counted in a last row.
+    remarks_.assign(remarks.begin(), remarks.begin() + ShownRemarks(remarks.size()));
     list_->clear();
     for (const RemarkInText& remark : remarks_)
         list_->addItem(remark.text);
-    if (remarks.size() > remarks_.size())
-        list_->addItem(QStringLiteral("… и ещё %1").arg(remarks.size() - remarks_.size()));
+    if (const QString lastRow = RemarksLastRow(remarks.size()); !lastRow.isEmpty())
+        list_->addItem(lastRow);
     const bool shown = !remarks.empty();
     if (shown == !isHidden())
         return;

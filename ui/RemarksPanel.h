@@ -23,8 +23,6 @@ class RemarksPanel : public QDockWidget {
     Q_OBJECT
 
 public:
-    // More than a student reads; the rest are counted in a last row.
-    static constexpr int kShownRemarks = 200;
     static constexpr int kRows = 5;
 
     // Puts itself along the window's bottom.

@@ -13,4 +13,7 @@ public:
     // A JSON string of UTF-8 text: quotes, backslashes and control
     // characters escaped, every other byte as it is.
     static std::string Quoted(std::string_view text);
+    // A JSON string of UTF-16 text, every unit past ASCII escaped, so that a
+    // half of no surrogate pair reaches the page as it is.
+    static std::string Quoted(std::u16string_view text);
 };

@@ -4,6 +4,7 @@
 #include "PageComparison.h"
 
 #include "EditorBytes.h"
+#include "EditorCapacity.h"
 #include "JsonText.h"
 #include "ModelReading.h"
 #include "TextProblem.h"
@@ -15,9 +16,8 @@ PageComparison PageComparison::Of(std::string_view studentBytes, std::string_vie
     page.model_ = ModelReading::Of(studentBytes).model;
     // A file the editor could not hold is refused before it is read, as the
     // window refuses it.
-    if (referenceBytes.size() > EditorBytes::kCapacity) {
-        page.messages_.push_back("Не удалось открыть файл " + std::string(referenceName) + ": "
-                                 + EditorBytes::kLargerThanCapacity);
+    if (!EditorCapacity::Holds(std::int64_t(referenceBytes.size()))) {
+        page.messages_.push_back(EditorCapacity::CouldNotOpenFile(referenceName, EditorCapacity::kExceededReason));
         return page;
     }
     const ModelReading reference = ModelReading::Of(referenceBytes);

@@ -4,39 +4,21 @@
 #include "PageText.h"
 
 #include "EditorBytes.h"
+#include "JsonText.h"
 #include "ModelReading.h"
 #include "TextProblem.h"
 #include "TextRemark.h"
 
-#include <cstdio>
 #include <vector>
 
 namespace {
-
-std::string Quoted(std::u16string_view text)
-{
-    std::string quoted = "\"";
-    for (const char16_t c : text) {
-        if (c == u'"' || c == u'\\') {
-            quoted += '\\';
-            quoted += char(c);
-        } else if (c < 0x20 || c >= 0x7F) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", unsigned(c));
-            quoted += escape;
-        } else {
-            quoted += char(c);
-        }
-    }
-    return quoted + '"';
-}
 
 // The names VisibleText::RussianNames joins.
 std::string Names(const std::vector<VisibleText::Kind>& kinds)
 {
     std::string names = "[";
     for (std::size_t i = 0; i < kinds.size(); ++i)
-        names += (i ? "," : "") + Quoted(VisibleText::RussianNames({kinds[i]}));
+        names += (i ? "," : "") + JsonText::Quoted(VisibleText::RussianNames({kinds[i]}));
     return names + ']';
 }
 
@@ -53,13 +35,13 @@ std::string PageText::Loaded(std::string_view bytes)
     const DecodedText decoded = EditorBytes::Decode(bytes);
     const ModelFileReport report = ModelReading::Of(bytes).report;
     const std::optional<TextProblem> problem = TextProblem::Find(decoded.text, decoded.encoding, report);
-    std::string json =
-        "{\"encoding\":\"" + EncodingName(decoded.encoding) + "\",\"text\":" + Quoted(decoded.text) + ",\"problem\":";
+    std::string json = "{\"encoding\":\"" + EncodingName(decoded.encoding)
+                       + "\",\"text\":" + JsonText::Quoted(decoded.text) + ",\"problem\":";
     if (!problem)
         return json + "null}";
     return json + '{' + Place(problem->start, problem->length, problem->line, problem->column)
-           + ",\"excerpt\":" + Quoted(problem->excerpt) + ",\"invisible\":" + Names(problem->invisible)
-           + ",\"description\":" + Quoted(problem->Description()) + "}}";
+           + ",\"excerpt\":" + JsonText::Quoted(problem->excerpt) + ",\"invisible\":" + Names(problem->invisible)
+           + ",\"description\":" + JsonText::Quoted(problem->Description()) + "}}";
 }
 
 std::string PageText::Remarks(std::u16string_view text)
@@ -68,7 +50,7 @@ std::string PageText::Remarks(std::u16string_view text)
     bool first = true;
     for (const TextRemark& remark : TextRemark::FindAll(text)) {
         json += std::string(first ? "" : ",") + '{' + Place(remark.start, remark.length, remark.line, remark.column)
-                + ",\"text\":" + Quoted(remark.text) + '}';
+                + ",\"text\":" + JsonText::Quoted(remark.text) + '}';
         first = false;
     }
     return json + ']';

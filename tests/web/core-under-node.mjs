@@ -32,7 +32,8 @@ function TextInModule(text) {
 const encodings = ['utf8', 'utf8bom', 'windows1251', 'utf16le', 'utf16be'];
 
 // What the page does with a file: decode it with its problem placed, the
-// remarks on its text, the text encoded back in each encoding.
+// remarks on its text, the text encoded back in each encoding, the status
+// strip on the file and on its text saved in each encoding.
 function TextResults(bytes) {
     const address = InModule(bytes);
     const loaded = JSON.parse(core.UTF8ToString(core._LoadFileAsJson(address, bytes.length)));
@@ -44,8 +45,13 @@ function TextResults(bytes) {
         return [Buffer.from(core.HEAPU8.subarray(at, at + core._EncodedSize())).toString('hex'),
             encodings[core._EncodedEncoding()]];
     });
+    const saved = encodings.map((_, index) =>
+        JSON.parse(core.UTF8ToString(core._TextStatusAsJson(text, loaded.text.length, index))));
     core._free(text);
-    return { loaded, remarks, encoded };
+    const at = InModule(bytes);
+    const status = JSON.parse(core.UTF8ToString(core._FileStatusAsJson(at, bytes.length)));
+    core._free(at);
+    return { loaded, remarks, encoded, status, saved };
 }
 
 const failures = [];
@@ -67,7 +73,7 @@ if (mode === 'reader') {
             failures.push(`${c.name}: ${fields.map(Difference).join('; ')}`);
         }
         const text = TextResults(bytes);
-        for (const key of ['loaded', 'remarks', 'encoded'])
+        for (const key of ['loaded', 'remarks', 'encoded', 'status', 'saved'])
             if (key in c && !isDeepStrictEqual(text[key], c[key]))
                 failures.push(`${c.name}: ${key} ${JSON.stringify(text[key])} instead of ${JSON.stringify(c[key])}`);
     }

@@ -54,6 +54,12 @@ async function Run() {
     await Page('Page.navigate', { url: pageUrl });
     await Ready(tab);
 
+    // The picture's texts have their font, which the page holds.
+    const pictureFont = await Evaluate(`[...document.fonts].filter((face) => face.family.replace(/"/g, '') ===
+        'Picture Sans').map((face) => face.status).join(' ')`);
+    if (pictureFont !== 'loaded')
+        Fail(`the picture's font is ${JSON.stringify(pictureFont)}, not loaded`);
+
     // Their accessible names, as a screen reader is told them.
     await Page('Accessibility.enable');
     const { nodes } = await Page('Accessibility.getFullAXTree');
@@ -155,10 +161,17 @@ async function Run() {
         await Evaluate(`document.getElementById('model-text').focus(); document.getElementById('model-text').select()`);
         await Page('Input.insertText', { text: readFileSync(model, 'latin1') });
         await Frame();
-        // The reader's messages in the status strip.
+        // The reader's messages in the status strip, once the pause after
+        // typing is over (where it stumbled follows them:
+        // status-in-chromium.mjs checks that).
+        for (const start = Date.now(); await Evaluate(`document.getElementById('status').hasAttribute('aria-busy')`);) {
+            if (Date.now() - start > 10000)
+                throw new Error(`${model}: the status stayed busy`);
+            await new Promise((resolve) => setTimeout(resolve, 20));
+        }
         const { messages } = JSON.parse(readFileSync(join(expectedFolder, `${basename(model, extname(model))}.json`)));
         const status = await Evaluate(`document.getElementById('status').textContent`);
-        if (status !== messages.join('\n'))
+        if (!status.startsWith(messages.join('\n')) || (messages.length === 0) !== (status === ''))
             Fail(`${model}: the status says ${JSON.stringify(status)} instead of ${JSON.stringify(messages)}`);
         for (const view of [0, 1, 2]) {
             // With the keys, as the student moves through the list.

@@ -3,16 +3,18 @@
 
 # The page in one file: the template with its styles, the core (its
 # WebAssembly module as base64 text, the script that starts it, and its
-# loader) and the page's scripts put in, one after the other in the order
+# loader), the picture's font (as base64 text, for a data: address in the
+# style) and the page's scripts put in, one after the other in the order
 # given (separated by |).
 #   cmake -DTEMPLATE=... -DSTYLE=a.css|b.css -DCORE=loader.js -DMODULE=module.wasm.b64 -DSTART=CoreModule.js
-#     -DSCRIPTS=a.js|b.js -DOUTPUT=... -P InlinePage.cmake
+#     -DFONT=font.woff2.b64 -DSCRIPTS=a.js|b.js -DOUTPUT=... -P InlinePage.cmake
 string(REPLACE "|" ";" styles "${STYLE}")
 set(PAGE_STYLE "")
 foreach(style ${styles})
   file(READ ${style} text)
   string(APPEND PAGE_STYLE "${text}")
 endforeach()
+file(READ ${FONT} PICTURE_FONT)
 file(READ ${CORE} CORE_SCRIPT)
 file(READ ${MODULE} CORE_MODULE)
 file(READ ${START} CORE_START)

@@ -14,7 +14,7 @@
 function CreateSpaceViewer(core, container) {
     // The window's font for the picture's letters: "MS Sans Serif" at 11
     // pixels, matched to Liberation Sans where it is not installed.
-    const letterFont = '11px "MS Sans Serif", "Liberation Sans", Arial, sans-serif';
+    const letterFont = '11px "Picture Sans", "Liberation Sans", Arial, sans-serif';
     const viewer = core._SpaceCreate();
     const encoder = new TextEncoder();
 

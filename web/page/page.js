@@ -13,9 +13,12 @@
     const canvas = document.getElementById('picture');
     const status = document.getElementById('status');
     const context = canvas.getContext('2d');
-    // The window's title font: "MS Sans Serif" at 11 pixels, matched to
-    // Liberation Sans where it is not installed.
-    const titleFont = '11px "MS Sans Serif", "Liberation Sans", Arial, sans-serif';
+    // The window's font for the picture's texts at 11 pixels: on Debian,
+    // where "MS Sans Serif" is not to be had, Liberation Sans, embedded in
+    // the page as "Picture Sans".
+    const titleFont = '11px "Picture Sans", "Liberation Sans", Arial, sans-serif';
+    // Loaded before the first picture; without it, in the next font listed.
+    await document.fonts.load(titleFont, 'Orto').catch(() => undefined);
     const encoder = new TextEncoder();
 
     // The editor's text as the bytes the core reads, in its memory; freed
@@ -48,10 +51,9 @@
     // with a reference, drawn as _DrawModelPicture draws (null for the
     // model's), and a note on it for the status strip.
     let pictureOf = null;
-    let pictureNote = '';
     function ShowPicture(drawing, note) {
         pictureOf = drawing;
-        pictureNote = note;
+        statusPart.SetNote(note);
         DrawSoon();
     }
 
@@ -69,11 +71,7 @@
                 selectedShown ? SelectedLine() : -1);
         lastReading = reading;
         core._free(address);
-        // The reader's messages, as the window's message boxes give them,
-        // and what the picture shown tells.
-        const messages = [...reading.messages, ...(pictureNote ? [pictureNote] : [])].join('\n');
-        if (status.textContent !== messages)
-            status.textContent = messages;
+        statusPart.Refresh();
         context.putImageData(new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, pixels, width * height * 4),
             width, height), 0, 0);
         const picture = JSON.parse(core.UTF8ToString(core._PictureAsJson()));
@@ -227,7 +225,7 @@
     const access = new FileAccess();
 
     async function Open(chosen, handle = null) {
-        if (!chosen || !MayReplace())
+        if (!chosen || !statusPart.MayOpen(chosen) || !MayReplace())
             return;
         access.handle = handle;
         const bytes = new Uint8Array(await chosen.arrayBuffer());
@@ -237,6 +235,7 @@
         core._free(address);
         const encodings = ['utf8', 'utf8bom', 'windows1251', 'utf16le', 'utf16be'];
         file = { name: chosen.name, encoding: Math.max(0, encodings.indexOf(loaded.encoding)), text: loaded.text };
+        statusPart.Opened(bytes, loaded.text);
         editor.value = loaded.text;
         Keep(keptText, editor.value);
         Keep(keptFile, JSON.stringify(file));
@@ -254,6 +253,7 @@
     function Replace(name, text) {
         file = { name, encoding: 0, text };
         access.handle = null;
+        statusPart.CheckAtOnce();
         editor.value = text;
         lineNumber.value = '0';
         Keep(keptText, editor.value);
@@ -314,7 +314,9 @@
     // The page's other parts, each in a script of its own that sets itself
     // up from what it shares with this one.
     const lab = { core, editor, view, canvas, status, InCore, TextInCore, DrawSoon, SelectedLine, Keep, MayReplace,
-        Replace, ShowPicture, SelectedShown: () => selectedShown, FileName: () => file.name };
+        Replace, ShowPicture, SelectedShown: () => selectedShown, FileName: () => file.name,
+        FileEncoding: () => file.encoding };
+    const statusPart = SetUpStatus(lab);
     SetUpPictureFiles(lab);
     SetUpSpaceDialog(lab);
 

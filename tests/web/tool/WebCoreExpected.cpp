@@ -7,7 +7,13 @@
 //     {"name", "bytes" (hex), "reading" (ModelReading::Json), "loaded"
 //     (PageText::Loaded), "remarks" (PageText::Remarks on the text loaded),
 //     "encoded": that text in each encoding by its index, [bytes (hex), the
-//     encoding written], for the named files and a tenth of the generated};
+//     encoding written], for the named files and a tenth of the generated,
+//     "status": what the window tells on loading the file, and "saved": on
+//     loading its text once saved in each encoding by its index, each as
+//     {"text": its message boxes' texts, each on a line, then the place the
+//     reader stumbled on, "problem": null or {"start", "length"} of the text
+//     the editor selects}, for the named files and a tenth of the
+//     generated};
 //   web-core-expected pictures FOLDER MODEL...
 //     the main window's picture of each model in each view, 632 x 416 RGBA
 //     bytes as FOLDER/NAME-VIEW.rgba (VIEW 0, 1, 2) and as the window draws
@@ -15,7 +21,8 @@
 //     FOLDER/NAME-VIEWx2.rgba; drawn by the window's
 //     surface in the window's colours with the text left out: the lines
 //     and axes alone, which the page takes from the core; and in
-//     FOLDER/NAME-VIEW.text the box round the window's texts; and the
+//     FOLDER/NAME-VIEW.text the box round the window's texts, with the
+//     picture as it is with them in FOLDER/NAME-VIEW-texts.rgba; and the
 //     model's reading in FOLDER/NAME.json (ModelReading::Json);
 //   web-core-expected files FOLDER REFERENCE MODEL...
 //     for each model compared with the reference, in each view, the
@@ -40,6 +47,9 @@
 #include "ComparisonPicture.h"
 #include "DrawingAreaLook.h"
 #include "EditorBytes.h"
+#include "EditorFile.h"
+#include "JsonText.h"
+#include "ModelFileLoad.h"
 #include "ModelReading.h"
 #include "PageText.h"
 #include "PictureRoutines.h"
@@ -51,11 +61,13 @@
 #include "SpacePicture.h"
 #include "SvgFile.h"
 #include "SvgSurface.h"
+#include "Utf16.h"
 #include "WithoutText.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdio>
@@ -190,6 +202,36 @@ std::string Encodings(const std::u16string& text)
     return json + ']';
 }
 
+// What the main window tells on loading a file of these bytes, through its
+// own load step: a message box for each of the reader's messages, with
+// where it stumbled below, and that text selected in the editor.
+std::string WindowStatus(const QByteArray& bytes)
+{
+    WireframeModel model;
+    const ModelFileLoad load = ModelFileLoad::OfBytes(bytes, model);
+    QStringList lines;
+    for (const ReaderMessage& message : ReaderMessages(load.report))
+        lines << QString::fromUtf8(message.text);
+    if (load.problem)
+        lines << load.problem->Description();
+    std::string json = "{\"text\":" + JsonText::Quoted(Utf16::Of(lines.join(u'\n'))) + ",\"problem\":";
+    if (!load.problem)
+        return json + "null}";
+    return json + "{\"start\":" + std::to_string(load.problem->start)
+           + ",\"length\":" + std::to_string(load.problem->length) + "}}";
+}
+
+// WindowStatus of the text saved by the window's "Сохранить" in each
+// encoding by its index.
+std::string SavedStatus(const std::string& bytes)
+{
+    const EditorText text = EditorFile::Decode(QByteArray::fromStdString(bytes));
+    std::string json = "[";
+    for (int index = 0; index <= int(TextEncoding::Utf16BigEndian); ++index)
+        json += (index ? "," : "") + WindowStatus(EditorFile::Encode(text.text, TextEncoding(index)).bytes);
+    return json + ']';
+}
+
 int WriteReaderResults(const char* out)
 {
     std::vector<std::pair<std::string, std::string>> files;
@@ -213,7 +255,9 @@ int WriteReaderResults(const char* out)
         // Encoding is one rule over the units of the text: a tenth of the
         // generated files is enough and keeps the file small.
         if (i < named || (i - named) % 10 == 0)
-            json << ",\"encoded\":" << Encodings(text);
+            json << ",\"encoded\":" << Encodings(text)
+                 << ",\"status\":" << WindowStatus(QByteArray::fromStdString(bytes))
+                 << ",\"saved\":" << SavedStatus(bytes);
         json << '}';
     }
     json << "\n]\n";
@@ -277,7 +321,8 @@ int WritePictures(const fs::path& folder, int count, char** models)
             WithoutText sharpSurface(sharpWindow);
             ClearPicture(sharpSurface);
             DrawModel(sharpSurface, model, kLineColor);
-            for (const auto& [picture, suffix] : {std::pair(&image, ""), std::pair(&sharp, "x2")}) {
+            for (const auto& [picture, suffix] :
+                 {std::pair(&image, ""), std::pair(&sharp, "x2"), std::pair(&withText, "-texts")}) {
                 const QImage rgba = picture->convertToFormat(QImage::Format_RGBA8888);
                 std::ofstream out(name + suffix + ".rgba", std::ios::binary);
                 out.write(reinterpret_cast<const char*>(rgba.constBits()), rgba.sizeInBytes());
