@@ -176,14 +176,15 @@ async function Run() {
     for (const wanted of [`button: ${message}`, 'listbox: Замечания'])
         if (!named.some((name) => name.replace(/\s+/g, ' ') === wanted.replace(/\s+/g, ' ')))
             Fail(`no ${wanted} among the page's controls`);
-    await Evaluate(`document.getElementById('demo').focus()`);
+    // From the last control of the tools' row.
+    await Evaluate(`document.querySelector('.tools > :last-child').focus()`);
     const reached = [];
     for (let k = 0; k < 2; ++k) {
         await PressKey('Tab', 9);
         reached.push(await Value(`document.activeElement?.id`));
     }
     if (reached.join(' ') !== 'status-message remarks')
-        Fail(`Tab from "Demo" reached ${reached.join(' ')}`);
+        Fail(`Tab from the tools' row reached ${reached.join(' ')}`);
     await PressKey('Tab', 9, 8);
     // Enter as a keyboard gives it, with its character.
     for (const type of ['keyDown', 'keyUp'])
