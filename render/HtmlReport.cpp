@@ -54,18 +54,19 @@ QString InCData(QString text)
 }
 
 // The model's lines as a model file gives them, for the viewer's reader:
-// one line of the file per line of the model, numbered from 0. Newlines as
-// character references, which an attribute keeps.
+// each line's number from 0 and its six coordinates. The reader takes any
+// white space between numbers, so a space stands between the lines too: ten
+// thousand rows of fifty lines make a report some megabytes smaller.
 QString ModelText(const std::vector<ModelLine>& lines)
 {
-    QString text;
+    QStringList numbers;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const ModelLine& line = lines[i];
-        text +=
-            u"%1 %2 %3 %4 %5 %6 %7&#10;"_s.arg(i).arg(line.Xn).arg(line.Yn).arg(line.Zn).arg(line.Xk).arg(line.Yk).arg(
-                line.Zk);
+        for (const qint64 number : {qint64(i), qint64(line.Xn), qint64(line.Yn), qint64(line.Zn), qint64(line.Xk),
+                                    qint64(line.Yk), qint64(line.Zk)})
+            numbers << QString::number(number);
     }
-    return text;
+    return numbers.join(u' ');
 }
 
 QString FileNameOf(const QString& path)
