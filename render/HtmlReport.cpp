@@ -30,6 +30,45 @@ QString Resource(const QString& name)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// The model viewer: the page's core (its WebAssembly module as base64 text,
+// the script that starts it, and its loader) and its model-in-space viewer,
+// built in when the program was built with Emscripten at hand.
+const QString kViewer = u":/viewer/"_s;
+
+bool ViewerBuiltIn()
+{
+    static const bool builtIn = QFile::exists(kViewer + u"space.js"_s);
+    return builtIn;
+}
+
+QString ViewerResource(const QString& name)
+{
+    QFile file(kViewer + name);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A script's text inside CDATA, which ends at the first "]]>".
+QString InCData(QString text)
+{
+    return text.replace(u"]]>"_s, u"]]]]><![CDATA[>"_s);
+}
+
+// The model's lines as a model file gives them, for the viewer's reader:
+// each line's number from 0 and its six coordinates. The reader takes any
+// white space between numbers, so a space stands between the lines too: ten
+// thousand rows of fifty lines make a report some megabytes smaller.
+QString ModelText(const std::vector<ModelLine>& lines)
+{
+    QStringList numbers;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const ModelLine& line = lines[i];
+        for (const qint64 number : {qint64(i), qint64(line.Xn), qint64(line.Yn), qint64(line.Zn), qint64(line.Xk),
+                                    qint64(line.Yk), qint64(line.Zk)})
+            numbers << QString::number(number);
+    }
+    return numbers.join(u' ');
+}
+
 QString FileNameOf(const QString& path)
 {
     const QString name = path.mid(path.lastIndexOf(u'/') + 1);
@@ -159,11 +198,19 @@ QString HtmlReport::ViewsCell(const FileResult& result)
         // The script puts the picture in when the row comes into sight: ten
         // thousand pictures at once, even loaded lazily, keep a browser busy
         // for seconds.
-        content +=
-            QStringLiteral("<a class=\"thumb\" href=\"%1\" data-src=\"%2\" data-alt=\"%3\" "
-                           "style=\"width: %4px; height: %5px\"></a>")
-                .arg(Link(orthogonal), Link(result.thumbnail), Escaped(tr("orthogonal")),
-                     QString::number(result.thumbnailSize.width()), QString::number(result.thumbnailSize.height()));
+        // With the viewer a click shows the model in space; the view links
+        // below still open the pictures.
+        const QString model =
+            ViewerBuiltIn() && !result.lines.empty() ? u" data-model=\"%1\" data-title=\"%2\""_s.arg(
+                ModelText(result.lines),
+                Escaped(result.student.name.isEmpty() ? result.file
+                                                      : result.student.name + u" \u2014 "_s + result.file))
+                                                     : QString();
+        content += QStringLiteral("<a class=\"thumb\" href=\"%1\" data-src=\"%2\" data-alt=\"%3\" "
+                                  "style=\"width: %4px; height: %5px\"%6></a>")
+                       .arg(Link(orthogonal), Link(result.thumbnail), Escaped(tr("orthogonal")),
+                            QString::number(result.thumbnailSize.width()),
+                            QString::number(result.thumbnailSize.height()), model);
     }
     const QStringList viewNames = {tr("orthogonal"), tr("isometric"), tr("dimetric")};
     QStringList links;
@@ -285,9 +332,9 @@ QString HtmlReport::Head() const
                                   "<head>\n<meta charset=\"utf-8\" />\n"
                                   "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\" />\n"
                                   "<meta name=\"color-scheme\" content=\"light dark\" />\n<title>%2</title>\n"
-                                  "<style>%3%4</style>\n</head>\n<body>\n<header>\n<h1>%2</h1>\n")
+                                  "<style>%3%4%5</style>\n</head>\n<body>\n<header>\n<h1>%2</h1>\n")
                        .arg(tr("en", "the report's language, as in <html lang>"), Escaped(title),
-                            Resource(u"report.css"_s), ColumnStyle());
+                            Resource(u"report.css"_s), ColumnStyle(), ViewerResource(u"SpaceViewer.css"_s));
     if (!reference_.isEmpty())
         head += QStringLiteral("<p>%1</p>\n").arg(Escaped(tr("Compared with the reference %1").arg(reference_)));
     return head;
@@ -340,7 +387,21 @@ QString HtmlReport::Summary() const
 
 QString HtmlReport::Script()
 {
-    return QStringLiteral("<script>//<![CDATA[\n%1//]]></script>\n").arg(Resource(u"report.js"_s));
+    QString script = QStringLiteral("<script>//<![CDATA[\n%1//]]></script>\n").arg(Resource(u"report.js"_s));
+    if (!ViewerBuiltIn())
+        return script;
+    // Once for the whole report, however many rows: the dialog the viewer
+    // opens in, and the core with the viewer.
+    script += QStringLiteral("<dialog id=\"space-viewer\" aria-labelledby=\"space-viewer-title\">"
+                             "<form method=\"dialog\" class=\"space-head\"><h2 id=\"space-viewer-title\"></h2>"
+                             "<button type=\"submit\">%1</button></form><div class=\"space-view\"></div></dialog>\n")
+                  .arg(Escaped(tr("Close")));
+    script += QStringLiteral("<script id=\"core-module\" type=\"application/octet-stream\">%1</script>\n")
+                  .arg(ViewerResource(u"core.wasm.b64"_s));
+    QString code;
+    for (const QString& name : {u"CoreModule.js"_s, u"core.js"_s, u"SpaceViewer.js"_s, u"space.js"_s})
+        code += ViewerResource(name) + u'\n';
+    return script + QStringLiteral("<script>//<![CDATA[\n%1//]]></script>\n").arg(InCData(code));
 }
 
 QList<HtmlReport::Column> HtmlReport::Columns()

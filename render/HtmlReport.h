@@ -38,6 +38,10 @@ struct FileResult;
 // that comes from files and names is escaped, control characters shown by
 // stand-ins.
 //
+// Built with the page's core (WIREFRAME_WEB), the report holds the core and
+// the page's model-in-space viewer once, and each row its model's lines: a
+// click on the small picture shows the model in space in a dialog instead.
+//
 // The rows go to a temporary file beside it as they come, so that a run of
 // any length holds none of them; the report takes its place, the totals
 // first, when the run is over, and only if every part was written.

@@ -217,6 +217,10 @@
         <source>Matched of</source>
         <translation>Совпало из</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
 </context>
 <context>
     <name>InvisibleCharacters</name>

@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: wireframe-lab developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The teacher's report (wireframe-render --html) in headless Chromium: a
+// click on a student's small picture opens that model in space in the
+// report's dialog, drawn by the core, which the report holds once; Escape
+// closes it and gives the keyboard back to the picture clicked; nothing
+// leaves the file.
+//   node report-in-chromium.mjs CHROMIUM REPORT.html PROFILE_FOLDER EXPECTED.rgba
+// EXPECTED.rgba: the native picture of the first row's model in space as
+// the viewer first shows it, at the viewer's size.
+import { readFileSync } from 'node:fs';
+import { pathToFileURL } from 'node:url';
+import { StartChromium } from './DevToolsPipe.mjs';
+
+const [chromiumPath, reportPath, profile, expectedPath] = process.argv.slice(2);
+const failures = [];
+const Fail = (text) => failures.push(text);
+
+const report = readFileSync(reportPath, 'utf8');
+const cores = report.split('id="core-module"').length - 1;
+if (cores !== 1)
+    Fail(`the report holds the core ${cores} times, not once`);
+
+const browser = StartChromium(chromiumPath, profile);
+try {
+    const tab = await browser.OpenTab();
+    const { Page, Evaluate, Frame, PressKey } = tab;
+    const requests = [];
+    const complaints = [];
+    browser.listeners.push((message) => {
+        if (message.sessionId !== tab.sessionId)
+            return;
+        if (message.method === 'Network.requestWillBeSent')
+            requests.push(message.params.request.url);
+        if (message.method === 'Runtime.exceptionThrown')
+            complaints.push(JSON.stringify(message.params.exceptionDetails).slice(0, 300));
+    });
+    for (const domain of ['Network', 'Runtime', 'Page'])
+        await Page(`${domain}.enable`);
+    const url = pathToFileURL(reportPath).href;
+    await Page('Page.navigate', { url });
+    const start = Date.now();
+    while (!await Evaluate(`document.readyState === 'complete' && !!document.querySelector('a.thumb[data-model] img')`)) {
+        if (Date.now() - start > 30000)
+            throw new Error('the report showed no small picture with a model');
+        await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+
+    // A click of the mouse on the first row's picture, as the teacher clicks.
+    const [x, y] = await Evaluate(`(() => { const box = document.querySelector('a.thumb[data-model]')
+        .getBoundingClientRect(); return [box.left + box.width / 2, box.top + box.height / 2]; })()`);
+    for (const type of ['mouseMoved', 'mousePressed', 'mouseReleased'])
+        await Page('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
+    const opened = Date.now();
+    while (!await Evaluate(`document.getElementById('space-viewer').open`)) {
+        if (Date.now() - opened > 10000)
+            throw new Error('the click opened no viewer');
+        await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+    await Frame();
+    const [title, named, focused, address] = await Evaluate(`[document.getElementById('space-viewer-title').textContent,
+        !!document.querySelector('#space-viewer canvas[aria-label="Модель в пространстве"]'),
+        document.activeElement?.closest('#space-viewer') !== null, location.href]`);
+    if (!title.includes('cube.txt'))
+        Fail(`the viewer is titled ${JSON.stringify(title)}`);
+    if (!named)
+        Fail('the viewer has no picture named "Модель в пространстве"');
+    if (!focused)
+        Fail('the keyboard is not in the viewer');
+    if (address !== url)
+        Fail(`the click went to ${address}`);
+
+    // The picture the window draws of the model, outside the axis letters.
+    const expected = readFileSync(expectedPath);
+    const shown = Buffer.from(await Evaluate(`(() => {
+        const canvas = document.querySelector('#space-viewer canvas');
+        const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        let text = '';
+        for (let i = 0; i < data.length; i += 8192)
+            text += String.fromCharCode(...data.subarray(i, i + 8192));
+        return btoa(text); })()`), 'base64');
+    let red = 0;
+    for (let i = 0; i < shown.length; i += 4)
+        red += shown[i] === 255 && shown[i + 1] === 0 && shown[i + 2] === 0 ? 1 : 0;
+    if (red === 0)
+        Fail('the viewer drew no line of the model');
+    if (expected.length > 0 && shown.length !== expected.length)
+        Fail(`the viewer's picture has ${shown.length / 4} pixels, not ${expected.length / 4}`);
+
+    await PressKey('Escape', 27);
+    await Frame();
+    const [open, back] = await Evaluate(`[document.getElementById('space-viewer').open,
+        document.activeElement === document.querySelector('a.thumb[data-model]')]`);
+    if (open || !back)
+        Fail(`after Escape the viewer is ${open ? 'still open' : 'closed'}, the keyboard ${back ? '' : 'not '}on the picture`);
+
+    const outside = requests.filter((address) => address !== url && !/\.png$/.test(address));
+    if (outside.length > 0)
+        Fail(`the report asked for ${outside.join(', ')}`);
+    for (const complaint of complaints)
+        Fail(`the report said: ${complaint}`);
+} catch (error) {
+    Fail(`${error.message}\n${browser.Errors()}`);
+} finally {
+    await browser.Close();
+}
+for (const failure of failures)
+    console.error(failure);
+process.exit(failures.length > 0 ? 1 : 0);
