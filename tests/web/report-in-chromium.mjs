@@ -6,14 +6,18 @@
 // report's dialog, drawn by the core, which the report holds once; Escape
 // closes it and gives the keyboard back to the picture clicked; nothing
 // leaves the file.
-//   node report-in-chromium.mjs CHROMIUM REPORT.html PROFILE_FOLDER EXPECTED.rgba
-// EXPECTED.rgba: the native picture of the first row's model in space as
-// the viewer first shows it, at the viewer's size.
+// The picture is the window's for the student's model file (web-core-expected
+// space, at the size the report lays the viewer out), outside the axis
+// letters.
+//   node report-in-chromium.mjs CHROMIUM REPORT.html PROFILE_FOLDER EXPECTED_TOOL WORK_FOLDER CLASS_FOLDER
+// CLASS_FOLDER/STUDENT/cube.txt: each student's model.
+import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { StartChromium } from './DevToolsPipe.mjs';
 
-const [chromiumPath, reportPath, profile, expectedPath] = process.argv.slice(2);
+const [chromiumPath, reportPath, profile, tool, work, classFolder] = process.argv.slice(2);
 const failures = [];
 const Fail = (text) => failures.push(text);
 
@@ -71,8 +75,15 @@ try {
     if (address !== url)
         Fail(`the click went to ${address}`);
 
-    // The picture the window draws of the model, outside the axis letters.
-    const expected = readFileSync(expectedPath);
+    // The picture the window draws of the student's file, outside the letters.
+    const [width, height] = await Evaluate(`(() => {
+        const canvas = document.querySelector('#space-viewer canvas');
+        return [canvas.width, canvas.height]; })()`);
+    const model = join(classFolder, title.split(' \u2014 ')[0], 'cube.txt');
+    execFileSync(tool, ['space', work, model, String(width), String(height), 'shot first'], { stdio: 'inherit' });
+    const expected = readFileSync(join(work, 'first.rgba'));
+    const letters = readFileSync(join(work, 'first.letters'), 'utf8').split('\n').filter(Boolean)
+        .map((line) => line.split(' ').map(Number));
     const shown = Buffer.from(await Evaluate(`(() => {
         const canvas = document.querySelector('#space-viewer canvas');
         const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
@@ -80,13 +91,22 @@ try {
         for (let i = 0; i < data.length; i += 8192)
             text += String.fromCharCode(...data.subarray(i, i + 8192));
         return btoa(text); })()`), 'base64');
-    let red = 0;
-    for (let i = 0; i < shown.length; i += 4)
-        red += shown[i] === 255 && shown[i + 1] === 0 && shown[i + 2] === 0 ? 1 : 0;
-    if (red === 0)
-        Fail('the viewer drew no line of the model');
-    if (expected.length > 0 && shown.length !== expected.length)
-        Fail(`the viewer's picture has ${shown.length / 4} pixels, not ${expected.length / 4}`);
+    let wrong = 0;
+    let lines = 0;
+    let first = '';
+    for (let p = 0; p < width * height; ++p) {
+        const [x, y, i] = [p % width, Math.floor(p / width), p * 4];
+        if (letters.some(([lx, ly]) => x >= lx - 3 && x < lx + 12 && y >= ly - 3 && y < ly + 17))
+            continue;
+        lines += expected[i] === 255 && expected[i + 1] === 0 && expected[i + 2] === 0 ? 1 : 0;
+        if (shown[i] !== expected[i] || shown[i + 1] !== expected[i + 1] || shown[i + 2] !== expected[i + 2])
+            if (wrong++ === 0)
+                first = `(${x}, ${y}) ${[...shown.subarray(i, i + 3)]} instead of ${[...expected.subarray(i, i + 3)]}`;
+    }
+    if (shown.length !== expected.length || wrong > 0)
+        Fail(`the viewer's picture of ${width}x${height} has ${wrong} pixels unlike the window's, the first at ${first}`);
+    if (lines === 0)
+        Fail('the window drew no line of the model: nothing compared');
 
     await PressKey('Escape', 27);
     await Frame();

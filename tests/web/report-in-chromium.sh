@@ -19,6 +19,5 @@ printf '1 0 0 0 10 0 0\n2 10 0 0 10 10 30\n' > "$out/class/Петров/cube.txt
 # Finds problems in the class (exit status 1) or none (0).
 "$render" --html -o "$out/report" "$out/class" > "$out/render.log" 2>&1 || [ $? -eq 1 ] ||
   { cat "$out/render.log"; exit 1; }
-: > "$out/expected.rgba"
 HOME="$out" XDG_CONFIG_HOME="$out/.config" XDG_CACHE_HOME="$out/.cache" \
-  node "$here/report-in-chromium.mjs" "$chromium" "$out/report/index.html" "$out/profile" "$out/expected.rgba"
+  node "$here/report-in-chromium.mjs" "$chromium" "$out/report/index.html" "$out/profile" "$tool" "$out" "$out/class"
