@@ -3,6 +3,8 @@
 
 #include "LineRaster.h"
 
+#include "SegmentClip.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -107,4 +109,43 @@ void RasterizeScaledLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std:
                 plot(int(minor), int(m), step);
         }
     }
+}
+
+void RasterizeWideLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, double scale, int penWidth,
+                       int width, int height, const std::function<void(int x, int y)>& plot)
+{
+    // A line of no length draws nothing, as a QPainter pen draws it.
+    if (x0 == x1 && y0 == y1)
+        return;
+    const double radius = penWidth * scale / 2.0;
+    // Only the part that can reach the image, so that a line billions of
+    // pixels long keeps the precision of a short one on the same course.
+    const double margin = radius + 2;
+    const auto visible = ClipSegment(double(x0) * scale, double(y0) * scale, double(x1) * scale, double(y1) * scale,
+                                     -margin, -margin, width + margin, height + margin);
+    if (!visible)
+        return;
+    const double ax = visible->x0;
+    const double ay = visible->y0;
+    const double dx = visible->x1 - ax;
+    const double dy = visible->y1 - ay;
+    const double left = std::max(0.0, std::floor(std::min(ax, ax + dx) - radius));
+    const double right = std::min(width - 1.0, std::ceil(std::max(ax, ax + dx) + radius));
+    const double top = std::max(0.0, std::floor(std::min(ay, ay + dy) - radius));
+    const double bottom = std::min(height - 1.0, std::ceil(std::max(ay, ay + dy) + radius));
+    if (left > right || top > bottom)
+        return;
+    const double lengthSquared = dx * dx + dy * dy;
+    const double border = radius * radius;
+    for (int py = int(top); py <= int(bottom); ++py)
+        for (int px = int(left); px <= int(right); ++px) {
+            const double rx = px + 0.5 - ax;
+            const double ry = py + 0.5 - ay;
+            const double along = lengthSquared > 0 ? std::clamp((rx * dx + ry * dy) / lengthSquared, 0.0, 1.0) : 0.0;
+            const double ex = rx - along * dx;
+            const double ey = ry - along * dy;
+            const double distance = ex * ex + ey * ey;
+            if (distance < border || (distance == border && (ey > 0 || (ey == 0 && ex > 0))))
+                plot(px, py);
+        }
 }

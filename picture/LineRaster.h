@@ -21,3 +21,11 @@ void RasterizeLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64
 void RasterizeScaledLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, double scale,
                          int thickness, int width, int height,
                          const std::function<void(int x, int y, std::int64_t step)>& plot);
+
+// A line of a pen `penWidth` pixels wide with round caps, on an image of
+// `scale` device pixels per pixel: the device pixels whose centres lie
+// within half the scaled width of the scaled segment, a centre on the border
+// counted below and right of the line; width and height are the image's in
+// device pixels. The window and the page draw the selected line so.
+void RasterizeWideLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, double scale, int penWidth,
+                       int width, int height, const std::function<void(int x, int y)>& plot);

@@ -88,37 +88,11 @@ void RgbaSurface::DrawThinLine(std::int64_t x0, std::int64_t y0, std::int64_t x1
                         });
 }
 
-// A wide pen with round caps, as QPainter fills it without antialiasing:
-// the device pixels whose centres lie within half the width of the scaled
-// segment, a centre on the border counted below and right of the line. Qt's
-// rasteriser rounds the outline to a 64th of a pixel, which moves about one
-// pixel in a thousand across the border: those may differ from the window.
+// The window's wide pen, the same pixels (RasterizeWideLine).
 void RgbaSurface::DrawWideLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1)
 {
-    const double radius = penWidth_ * scale_ / 2.0;
-    const double ax = double(x0) * scale_;
-    const double ay = double(y0) * scale_;
-    const double dx = double(x1 - x0) * scale_;
-    const double dy = double(y1 - y0) * scale_;
-    const double left = std::max(0.0, std::floor(std::min(ax, ax + dx) - radius));
-    const double right = std::min(deviceWidth_ - 1.0, std::ceil(std::max(ax, ax + dx) + radius));
-    const double top = std::max(0.0, std::floor(std::min(ay, ay + dy) - radius));
-    const double bottom = std::min(deviceHeight_ - 1.0, std::ceil(std::max(ay, ay + dy) + radius));
-    if (left > right || top > bottom)
-        return;
-    const double lengthSquared = dx * dx + dy * dy;
-    for (int py = int(top); py <= int(bottom); ++py)
-        for (int px = int(left); px <= int(right); ++px) {
-            const double rx = px + 0.5 - ax;
-            const double ry = py + 0.5 - ay;
-            const double along = lengthSquared > 0 ? std::clamp((rx * dx + ry * dy) / lengthSquared, 0.0, 1.0) : 0.0;
-            const double ex = rx - along * dx;
-            const double ey = ry - along * dy;
-            const double distance = ex * ex + ey * ey;
-            const double border = radius * radius;
-            if (distance < border || (distance == border && (ey > 0 || (ey == 0 && ex > 0))))
-                Plot(px, py, pen_);
-        }
+    RasterizeWideLine(x0, y0, x1, y1, scale_, penWidth_, deviceWidth_, deviceHeight_,
+                      [&](int px, int py) { Plot(px, py, pen_); });
 }
 
 void RgbaSurface::TextOut(std::int64_t x, std::int64_t y, const std::string& text)

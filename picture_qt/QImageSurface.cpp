@@ -78,17 +78,15 @@ void QImageSurface::DrawThinLine(std::int64_t x0, std::int64_t y0, std::int64_t 
                         });
 }
 
+// Drawn by the program's own rasteriser, as the one-pixel lines are, so
+// that the page in a browser draws the same pixels.
 void QImageSurface::DrawWideLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1)
 {
-    QPainter painter(&image_);
-    painter.setPen(PainterPen(Qt::RoundCap));
-    const QRectF area(-penWidth_, -penWidth_, Width() + 2.0 * penWidth_, Height() + 2.0 * penWidth_);
-    const bool inside = area.contains(QPointF(x0, y0)) && area.contains(QPointF(x1, y1));
-    if (inside) {
-        painter.drawLine(QPoint(int(x0), int(y0)), QPoint(int(x1), int(y1)));
-    } else if (const auto visible = ClipToArea(double(x0), double(y0), double(x1), double(y1), area)) {
-        painter.drawLine(*visible);
-    }
+    const QRgb rgb = pen_.rgb();
+    uchar* const bits = image_.bits();
+    const qsizetype bytesPerLine = image_.bytesPerLine();
+    RasterizeWideLine(x0, y0, x1, y1, image_.devicePixelRatio(), penWidth_, image_.width(), image_.height(),
+                      [&](int px, int py) { reinterpret_cast<QRgb*>(bits + py * bytesPerLine)[px] = rgb; });
 }
 
 void QImageSurface::TextOut(std::int64_t x, std::int64_t y, const std::string& text)

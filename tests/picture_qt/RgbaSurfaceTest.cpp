@@ -124,19 +124,15 @@ INSTANTIATE_TEST_SUITE_P(Pictures, RgbaSurfaceTest,
                                     + (scale == int(scale) ? "" : "Point5");
                          });
 
-// The selected line, three pixels wide: QPainter's rasteriser rounds its
-// outline to a 64th of a pixel, which the page's surface does not, so a few
-// pixels along the border may differ; a line along an axis has none of them.
-TEST(RgbaSurface, SelectedLineHasTheWindowsPixelsButAFewAlongItsBorder)
+// The selected line, three pixels wide, along an axis and across the views.
+TEST(RgbaSurface, SelectedLineHasTheWindowsPixels)
 {
     struct SelectedCase {
         ModelLine line;
-        bool alongAnAxis;
     };
-    const SelectedCase cases[] = {{{0, 0, 0, 40, 0, 0}, true},         {{0, 0, 0, 0, 40, 0}, true},
-                                  {{0, 0, 0, 0, 0, 40}, true},         {{10, 20, 30, 40, 5, 60}, false},
-                                  {{0, 0, 0, 100, 100, 100}, false},   {{3, 7, 0, 90, 13, 0}, false},
-                                  {{-15, 73, 82, -7, -10, 105}, false}};
+    const SelectedCase cases[] = {{{0, 0, 0, 40, 0, 0}},        {{0, 0, 0, 0, 40, 0}},      {{0, 0, 0, 0, 0, 40}},
+                                  {{10, 20, 30, 40, 5, 60}},    {{0, 0, 0, 100, 100, 100}}, {{3, 7, 0, 90, 13, 0}},
+                                  {{-15, 73, 82, -7, -10, 105}}};
     const QColor face(kFace.r, kFace.g, kFace.b);
     for (const double scale : {1.0, 2.0})
         for (int viewKind = 0; viewKind < 3; ++viewKind)
@@ -169,11 +165,7 @@ TEST(RgbaSurface, SelectedLineHasTheWindowsPixelsButAFewAlongItsBorder)
                         differing += std::equal(drawn, drawn + 3, wanted) ? 0 : 1;
                     }
                 ASSERT_GT(green, 0);
-                if (c.alongAnAxis && viewKind == 0) {
-                    EXPECT_EQ(differing, 0);
-                } else {
-                    EXPECT_LE(differing, std::max(4, green / 100)) << "of " << green;
-                }
+                EXPECT_EQ(differing, 0) << "of " << green;
             }
 }
 
