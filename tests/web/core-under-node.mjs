@@ -83,13 +83,14 @@ if (mode === 'reader') {
     for (const model of models) {
         const bytes = readFileSync(model);
         // On an ordinary screen and on one of twice its resolution.
-        for (const [scale, suffix] of [[1, ''], [2, 'x2']])
+        // With line 1 selected too.
+        for (const [scale, selected, suffix] of [[1, -1, ''], [2, -1, 'x2'], [1, 1, '-line'], [2, 1, '-linex2']])
             for (const view of [0, 1, 2]) {
                 const [width, height] = [632 * scale, 416 * scale];
                 const name = `${basename(model, extname(model))}-${view}${suffix}`;
                 const expected = readFileSync(join(folder, `${name}.rgba`));
                 const address = InModule(bytes);
-                const pixels = core._DrawModelPicture(address, bytes.length, view, width, height, scale, -1);
+                const pixels = core._DrawModelPicture(address, bytes.length, view, width, height, scale, selected);
                 core._free(address);
                 const drawn = core.HEAPU8.subarray(pixels, pixels + width * height * 4);
                 const wrong = [];
@@ -105,7 +106,7 @@ if (mode === 'reader') {
                     }).join(', '));
             }
     }
-    console.log(`${models.length * 6} pictures drawn`);
+    console.log(`${models.length * 12} pictures drawn`);
 } else {
     console.error('usage: core-under-node.mjs CORE.js reader EXPECTED.json | pictures FOLDER MODEL...');
     process.exit(2);

@@ -18,7 +18,8 @@
 //     the main window's picture of each model in each view, 632 x 416 RGBA
 //     bytes as FOLDER/NAME-VIEW.rgba (VIEW 0, 1, 2) and as the window draws
 //     it on a screen of twice the resolution, 1264 x 832, in
-//     FOLDER/NAME-VIEWx2.rgba; drawn by the window's
+//     FOLDER/NAME-VIEWx2.rgba, both also with line 1 selected as
+//     FOLDER/NAME-VIEW-line.rgba and -linex2.rgba; drawn by the window's
 //     surface in the window's colours with the text left out: the lines
 //     and axes alone, which the page takes from the core; and in
 //     FOLDER/NAME-VIEW.text the box round the window's texts, with the
@@ -321,8 +322,16 @@ int WritePictures(const fs::path& folder, int count, char** models)
             WithoutText sharpSurface(sharpWindow);
             ClearPicture(sharpSurface);
             DrawModel(sharpSurface, model, kLineColor);
+            // And with its line 1 selected, as "Показать линию" shows it.
+            QImage line = image.copy();
+            QImageSurface lineWindow = DrawingAreaLook::SurfaceOver(line);
+            DrawSelectedLine(lineWindow, model, 1, kSelectedLineColor);
+            QImage sharpLine = sharp.copy();
+            QImageSurface sharpLineWindow = DrawingAreaLook::SurfaceOver(sharpLine);
+            DrawSelectedLine(sharpLineWindow, model, 1, kSelectedLineColor);
             for (const auto& [picture, suffix] :
-                 {std::pair(&image, ""), std::pair(&sharp, "x2"), std::pair(&withText, "-texts")}) {
+                 {std::pair(&image, ""), std::pair(&sharp, "x2"), std::pair(&withText, "-texts"),
+                  std::pair(&line, "-line"), std::pair(&sharpLine, "-linex2")}) {
                 const QImage rgba = picture->convertToFormat(QImage::Format_RGBA8888);
                 std::ofstream out(name + suffix + ".rgba", std::ios::binary);
                 out.write(reinterpret_cast<const char*>(rgba.constBits()), rgba.sizeInBytes());
