@@ -90,3 +90,29 @@ export async function Ready(tab, canvasId = 'picture') {
         await new Promise((resolve) => setTimeout(resolve, 50));
     }
 }
+
+// The RGBA bytes of the canvas the selector finds, at its device size.
+export async function CanvasPixels(tab, selector) {
+    return Buffer.from(await tab.Evaluate(`(() => {
+        const canvas = document.querySelector(${JSON.stringify(selector)});
+        const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        let text = '';
+        for (let i = 0; i < data.length; i += 8192)
+            text += String.fromCharCode(...data.subarray(i, i + 8192));
+        return btoa(text); })()`), 'base64');
+}
+
+// Runs a test's checks, ends the browser on every path, tells the failures
+// (the first `shown` of them) and exits, with 1 when there are any.
+export async function RunAndExit(browser, failures, run, shown = Infinity) {
+    try {
+        await run();
+    } catch (error) {
+        failures.push(`${error.stack}\n${browser.Errors()}`);
+    } finally {
+        await browser.Close();
+    }
+    for (const failure of failures.slice(0, shown))
+        console.error(failure);
+    process.exit(failures.length > 0 ? 1 : 0);
+}

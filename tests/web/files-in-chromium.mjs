@@ -18,7 +18,7 @@ import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { basename, extname, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { Ready, StartChromium } from './DevToolsPipe.mjs';
+import { CanvasPixels, Ready, RunAndExit, StartChromium } from './DevToolsPipe.mjs';
 
 const [chromiumPath, pagePath, profile, expectedFolder, referencePath, ...models] = process.argv.slice(2);
 const failures = [];
@@ -131,13 +131,7 @@ async function Run() {
         await Press('save-picture');
         return downloaded;
     };
-    const CanvasPixels = async () => Buffer.from(await Evaluate(`(() => {
-        const canvas = document.getElementById('picture');
-        const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-        let text = '';
-        for (let i = 0; i < data.length; i += 8192)
-            text += String.fromCharCode(...data.subarray(i, i + 8192));
-        return btoa(text); })()`), 'base64');
+    const PicturePixels = () => CanvasPixels(tab, '#picture');
     // Pixels of the canvas that differ from the PNG's, or why they cannot
     // be compared.
     const PngAgainstCanvas = (png) => Evaluate(`(async () => {
@@ -214,7 +208,7 @@ async function Run() {
 
             // The comparison's picture is the window's outside its texts,
             // and the legend is drawn in the box the window's takes.
-            const shown = await CanvasPixels();
+            const shown = await PicturePixels();
             const expected = readFileSync(join(expectedFolder, `${name}-compared.rgba`));
             const box = readFileSync(join(expectedFolder, `${name}-compared.text`), 'utf8').trim().split(' ').map(Number);
             let wrong = 0;
@@ -278,7 +272,7 @@ async function Run() {
     await Evaluate(`document.getElementById('model-text').focus(); document.getElementById('model-text').select()`);
     await Page('Input.insertText', { text: readFileSync(referencePath, 'latin1') });
     await Frame();
-    const before = await CanvasPixels();
+    const before = await PicturePixels();
     for (const [name, text, wanted] of refused) {
         const path = join(profile, name);
         if (text !== null)
@@ -286,7 +280,7 @@ async function Run() {
         await CompareWith(path, wanted);
         if (await Status() !== wanted)
             Fail(`${name}: the status says ${JSON.stringify(await Status())}, not ${JSON.stringify(wanted)}`);
-        if (!(await CanvasPixels()).equals(before))
+        if (!(await PicturePixels()).equals(before))
             Fail(`${name}: the picture changed`);
     }
 
@@ -369,13 +363,4 @@ async function InPlace() {
     }
 }
 
-try {
-    await Run();
-} catch (error) {
-    Fail(`${error.stack}\n${browser.Errors()}`);
-} finally {
-    await browser.Close();
-}
-for (const failure of failures)
-    console.error(failure);
-process.exit(failures.length > 0 ? 1 : 0);
+await RunAndExit(browser, failures, Run);

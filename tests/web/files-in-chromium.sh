@@ -10,12 +10,7 @@
 set -euo pipefail
 tool="$1" page="$2" reference="$3"
 shift 3
-chromium=/usr/bin/chromium
-[ -x "$chromium" ] || { echo "no $chromium to show the page in (apt-get install chromium)"; exit 77; }
-here="$(cd "$(dirname "$0")" && pwd)"
-out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
-mkdir "$out/expected" "$out/profile"
+source "$(dirname "$0")/in-chromium.sh"
+mkdir "$out/expected"
 "$tool" files "$out/expected" "$reference" "$@"
-HOME="$out" XDG_CONFIG_HOME="$out/.config" XDG_CACHE_HOME="$out/.cache" \
-  node "$here/files-in-chromium.mjs" "$chromium" "$page" "$out/profile" "$out/expected" "$reference" "$@"
+in_chromium files-in-chromium.mjs "$page" "$out/profile" "$out/expected" "$reference" "$@"

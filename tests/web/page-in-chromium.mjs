@@ -15,7 +15,7 @@
 import { mkdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { basename, extname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { Ready, StartChromium } from './DevToolsPipe.mjs';
+import { CanvasPixels, Ready, RunAndExit, StartChromium } from './DevToolsPipe.mjs';
 
 const [chromiumPath, pagePath, profile, expectedFolder, ...models] = process.argv.slice(2);
 const failures = [];
@@ -181,13 +181,7 @@ async function Run() {
                 await PressKey(view > at ? 'ArrowDown' : 'ArrowUp', view > at ? 40 : 38);
             await Frame();
             const name = `${basename(model, extname(model))}-${view}`;
-            const shown = Buffer.from(await Evaluate(`(() => {
-                const canvas = document.getElementById('picture');
-                const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-                let text = '';
-                for (let i = 0; i < data.length; i += 8192)
-                    text += String.fromCharCode(...data.subarray(i, i + 8192));
-                return btoa(text); })()`), 'base64');
+            const shown = await CanvasPixels(tab, '#picture');
             const expected = readFileSync(join(expectedFolder, `${name}.rgba`));
             // The title as the window draws it, and a margin for the browser's
             // rendering of the same font.
@@ -341,13 +335,4 @@ async function Run() {
     console.log(`${models.length * 3} pictures looked at`);
 }
 
-try {
-    await Run();
-} catch (error) {
-    Fail(`${error.message}\n${browser.Errors()}`);
-} finally {
-    await browser.Close();
-}
-for (const failure of failures)
-    console.error(failure);
-process.exit(failures.length > 0 ? 1 : 0);
+await RunAndExit(browser, failures, Run);

@@ -15,7 +15,7 @@ import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { StartChromium } from './DevToolsPipe.mjs';
+import { CanvasPixels, RunAndExit, StartChromium } from './DevToolsPipe.mjs';
 
 const [chromiumPath, reportPath, profile, tool, work, classFolder] = process.argv.slice(2);
 const failures = [];
@@ -27,7 +27,7 @@ if (cores !== 1)
     Fail(`the report holds the core ${cores} times, not once`);
 
 const browser = StartChromium(chromiumPath, profile);
-try {
+async function Run() {
     const tab = await browser.OpenTab();
     const { Page, Evaluate, Frame, PressKey } = tab;
     const requests = [];
@@ -84,13 +84,7 @@ try {
     const expected = readFileSync(join(work, 'first.rgba'));
     const letters = readFileSync(join(work, 'first.letters'), 'utf8').split('\n').filter(Boolean)
         .map((line) => line.split(' ').map(Number));
-    const shown = Buffer.from(await Evaluate(`(() => {
-        const canvas = document.querySelector('#space-viewer canvas');
-        const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-        let text = '';
-        for (let i = 0; i < data.length; i += 8192)
-            text += String.fromCharCode(...data.subarray(i, i + 8192));
-        return btoa(text); })()`), 'base64');
+    const shown = await CanvasPixels(tab, '#space-viewer canvas');
     let wrong = 0;
     let lines = 0;
     let first = '';
@@ -120,11 +114,6 @@ try {
         Fail(`the report asked for ${outside.join(', ')}`);
     for (const complaint of complaints)
         Fail(`the report said: ${complaint}`);
-} catch (error) {
-    Fail(`${error.message}\n${browser.Errors()}`);
-} finally {
-    await browser.Close();
 }
-for (const failure of failures)
-    console.error(failure);
-process.exit(failures.length > 0 ? 1 : 0);
+
+await RunAndExit(browser, failures, Run);

@@ -8,16 +8,11 @@
 # Exits with 77 (skipped) when Debian's Chromium is not installed.
 set -euo pipefail
 render="$1" tool="$2"
-chromium=/usr/bin/chromium
-[ -x "$chromium" ] || { echo "no $chromium to show the report in (apt-get install chromium)"; exit 77; }
-here="$(cd "$(dirname "$0")" && pwd)"
-out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
-mkdir -p "$out/class/Иванов" "$out/class/Петров" "$out/profile"
+source "$(dirname "$0")/in-chromium.sh"
+mkdir -p "$out/class/Иванов" "$out/class/Петров"
 printf '1 0 0 0 40 0 0\n2 40 0 0 40 40 0\n3 40 40 0 0 40 0\n4 0 0 0 0 0 40\n' > "$out/class/Иванов/cube.txt"
 printf '1 0 0 0 10 0 0\n2 10 0 0 10 10 30\n' > "$out/class/Петров/cube.txt"
 # Finds problems in the class (exit status 1) or none (0).
 "$render" --html -o "$out/report" "$out/class" > "$out/render.log" 2>&1 || [ $? -eq 1 ] ||
   { cat "$out/render.log"; exit 1; }
-HOME="$out" XDG_CONFIG_HOME="$out/.config" XDG_CACHE_HOME="$out/.cache" \
-  node "$here/report-in-chromium.mjs" "$chromium" "$out/report/index.html" "$out/profile" "$tool" "$out" "$out/class"
+in_chromium report-in-chromium.mjs "$out/report/index.html" "$out/profile" "$tool" "$out" "$out/class"

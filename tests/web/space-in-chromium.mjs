@@ -15,7 +15,7 @@ import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { Ready, StartChromium } from './DevToolsPipe.mjs';
+import { CanvasPixels, Ready, RunAndExit, StartChromium } from './DevToolsPipe.mjs';
 
 const [chromiumPath, pagePath, profile, tool, out, model] = process.argv.slice(2);
 const failures = [];
@@ -148,13 +148,7 @@ async function Run() {
                 await Page('Emulation.setDeviceMetricsOverride',
                     { width: 1280, height: 800, deviceScaleFactor: scale, mobile: false });
             await Frame();
-            shots.set(with_[0], [scale, Buffer.from(await Evaluate(`(() => {
-                const canvas = document.querySelector('${canvas}');
-                const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-                let text = '';
-                for (let i = 0; i < data.length; i += 8192)
-                    text += String.fromCharCode(...data.subarray(i, i + 8192));
-                return btoa(text); })()`), 'base64')]);
+            shots.set(with_[0], [scale, await CanvasPixels(tab, canvas)]);
             steps.push(`${kind} ${with_[0]}`);
             if (scale !== 1)
                 await Page('Emulation.clearDeviceMetricsOverride');
@@ -280,13 +274,4 @@ async function Run() {
         Fail(`the page said: ${complaint.slice(0, 300)}`);
 }
 
-try {
-    await Run();
-} catch (error) {
-    Fail(`${error.message}\n${browser.Errors()}`);
-} finally {
-    await browser.Close();
-}
-for (const failure of failures)
-    console.error(failure);
-process.exit(failures.length > 0 ? 1 : 0);
+await RunAndExit(browser, failures, Run);

@@ -8,13 +8,6 @@
 # Exits with 77 (skipped) when Debian's Chromium is not installed.
 set -euo pipefail
 tool="$1" page="$2" model="$3"
-chromium=/usr/bin/chromium
-[ -x "$chromium" ] || { echo "no $chromium to show the page in (apt-get install chromium)"; exit 77; }
-here="$(cd "$(dirname "$0")" && pwd)"
-out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
-mkdir "$out/expected" "$out/profile"
-# The browser keeps its settings and caches in the profile and in the home
-# folder's XDG folders: all of them in the temporary folder.
-HOME="$out" XDG_CONFIG_HOME="$out/.config" XDG_CACHE_HOME="$out/.cache" \
-  node "$here/space-in-chromium.mjs" "$chromium" "$page" "$out/profile" "$tool" "$out/expected" "$model"
+source "$(dirname "$0")/in-chromium.sh"
+mkdir "$out/expected"
+in_chromium space-in-chromium.mjs "$page" "$out/profile" "$tool" "$out/expected" "$model"

@@ -14,7 +14,7 @@
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { Ready, StartChromium } from './DevToolsPipe.mjs';
+import { Ready, RunAndExit, StartChromium } from './DevToolsPipe.mjs';
 
 const [chromiumPath, pagePath, profile, expectedPath] = process.argv.slice(2);
 const failures = [];
@@ -228,13 +228,4 @@ async function Run() {
     console.log(`${cases.length} files opened`);
 }
 
-try {
-    await Run();
-} catch (error) {
-    Fail(`${error.stack}\n${browser.Errors()}`);
-} finally {
-    await browser.Close();
-}
-for (const failure of failures.slice(0, 30))
-    console.error(failure);
-process.exit(failures.length > 0 ? 1 : 0);
+await RunAndExit(browser, failures, Run, 30);

@@ -8,22 +8,23 @@
 # given (separated by |).
 #   cmake -DTEMPLATE=... -DSTYLE=a.css|b.css -DCORE=loader.js -DMODULE=module.wasm.b64 -DSTART=CoreModule.js
 #     -DFONT=font.woff2.b64 -DSCRIPTS=a.js|b.js -DOUTPUT=... -P InlinePage.cmake
-string(REPLACE "|" ";" styles "${STYLE}")
-set(PAGE_STYLE "")
-foreach(style ${styles})
-  file(READ ${style} text)
-  string(APPEND PAGE_STYLE "${text}")
-endforeach()
+# The files of a |-separated list, one after the other, in the variable.
+function(read_all variable files)
+  string(REPLACE "|" ";" files "${files}")
+  set(all "")
+  foreach(file ${files})
+    file(READ ${file} text)
+    string(APPEND all "${text}")
+  endforeach()
+  set(${variable} "${all}" PARENT_SCOPE)
+endfunction()
+
+read_all(PAGE_STYLE "${STYLE}")
 file(READ ${FONT} PICTURE_FONT)
 file(READ ${CORE} CORE_SCRIPT)
 file(READ ${MODULE} CORE_MODULE)
 file(READ ${START} CORE_START)
-string(REPLACE "|" ";" scripts "${SCRIPTS}")
-set(PAGE_SCRIPT "")
-foreach(script ${scripts})
-  file(READ ${script} text)
-  string(APPEND PAGE_SCRIPT "${text}")
-endforeach()
+read_all(PAGE_SCRIPT "${SCRIPTS}")
 # A script ends at the first "</script", wherever it stands.
 foreach(part CORE_MODULE CORE_START CORE_SCRIPT PAGE_SCRIPT)
   string(FIND "${${part}}" "</script" inside)
