@@ -7,7 +7,11 @@
 //   node page_timing.mjs CHROMIUM PAGE.html CORE.js WORK_FOLDER RUNS KEYS
 // Open: from the start of the navigation to the first picture on the
 // canvas, the demonstration model's, each load in a browser context of its
-// own (no cache, no storage from the load before), the two pages in turn.
+// own (no cache, no storage from the load before), the two pages in turn;
+// "drawn" when the canvas holds it, "ready" when the page is also styled and
+// laid out round it, as the browser does before it shows the page. The
+// target is on "ready": drawing text on a canvas styles the page first,
+// which the plain page, drawing no text, leaves until after it is drawn.
 // Keystroke: a 50-line model, KEYS keystrokes in the editor (a digit typed
 // after a line's last number, then taken back), and for each the time the
 // page's input handlers and the frame's callbacks that redraw take.
@@ -87,16 +91,19 @@ canvas.removeAttribute('aria-busy');
 
 // Run in each document before its own scripts: the model text where the
 // page finds it kept, the moment the canvas stops being busy (its first
-// picture drawn), and the time each keystroke's input handlers and the
-// frame callbacks after it take.
+// picture drawn) and the page's style and layout after it, and the time each
+// keystroke's input handlers and the frame callbacks after it take.
 const Probe = (text) => `(() => {
-    const probe = { drawn: null, handlers: 0, work: 0, start: 0, end: 0 };
+    const probe = { drawn: null, ready: null, handlers: 0, work: 0, start: 0, end: 0 };
     window.benchProbe = probe;
     try { localStorage.setItem('wireframe-lab.text', ${JSON.stringify(text)}); } catch (error) {}
     new MutationObserver(() => {
         const canvas = document.getElementById('picture');
-        if (probe.drawn === null && canvas && !canvas.hasAttribute('aria-busy'))
+        if (probe.drawn === null && canvas && !canvas.hasAttribute('aria-busy')) {
             probe.drawn = performance.now();
+            void document.documentElement.getBoundingClientRect();
+            probe.ready = performance.now();
+        }
     }).observe(document, { subtree: true, attributes: true, attributeFilter: ['aria-busy'] });
     const frame = window.requestAnimationFrame.bind(window);
     probe.frame = frame;
@@ -128,7 +135,8 @@ async function Load(file, text, body) {
         await Page('Page.navigate', { url: pathToFileURL(file).href });
         const start = Date.now();
         let drawn = null;
-        while ((drawn = await Evaluate('window.benchProbe ? window.benchProbe.drawn : null')) === null) {
+        while ((drawn = await Evaluate('window.benchProbe?.ready ? [benchProbe.drawn, benchProbe.ready] : null'))
+            === null) {
             if (Date.now() - start > 60000)
                 throw new Error(`${file} drew no picture within a minute`);
             await new Promise((done) => setTimeout(done, 5));
@@ -196,13 +204,17 @@ try {
             typing.get(name).work.push(...work);
         }
 
-    const pageOpen = Median(open.get('page'));
-    const plainOpen = Median(open.get('lineTo'));
     console.log(`Open to the demonstration model's first picture, ms from the navigation (${runs} loads each):`);
-    console.log(`${'page'.padEnd(8)} ${'median'.padStart(9)} ${'min'.padStart(9)} ${'max'.padStart(9)}`);
-    for (const [name, times] of open)
-        console.log(`${name.padEnd(8)} ${Ms(Median(times))} ${Ms(Math.min(...times))} ${Ms(Math.max(...times))}`);
-    console.log(`page / lineTo: ${(pageOpen / plainOpen).toFixed(2)}x (target: within 2x)`);
+    console.log(`${'page'.padEnd(8)} ${'drawn'.padStart(9)} ${'ready'.padStart(9)} ${'min'.padStart(9)} ` +
+        `${'max'.padStart(9)}`);
+    for (const [name, times] of open) {
+        const ready = times.map(([, at]) => at);
+        console.log(`${name.padEnd(8)} ${Ms(Median(times.map(([at]) => at)))} ${Ms(Median(ready))} ` +
+            `${Ms(Math.min(...ready))} ${Ms(Math.max(...ready))}`);
+    }
+    const Ratio = (k) => (Median(open.get('page').map((t) => t[k])) / Median(open.get('lineTo').map((t) => t[k])))
+        .toFixed(2);
+    console.log(`page / lineTo: ${Ratio(1)}x ready (target: within 2x), ${Ratio(0)}x drawn`);
     console.log('');
     console.log(`A keystroke on a 50-line model, ms (${typing.get('page').work.length} keystrokes each):`);
     console.log(`${'page'.padEnd(8)} ${'input'.padStart(9)} ${'redraw'.padStart(9)} ${'together'.padStart(9)} ` +

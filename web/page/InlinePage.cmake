@@ -26,7 +26,7 @@ file(READ ${MODULE} CORE_MODULE)
 file(READ ${START} CORE_START)
 read_all(PAGE_SCRIPT "${SCRIPTS}")
 # A script ends at the first "</script", wherever it stands.
-foreach(part CORE_MODULE CORE_START CORE_SCRIPT PAGE_SCRIPT)
+foreach(part CORE_MODULE PICTURE_FONT CORE_START CORE_SCRIPT PAGE_SCRIPT)
   string(FIND "${${part}}" "</script" inside)
   if(NOT inside EQUAL -1)
     message(FATAL_ERROR "${part} holds </script, which would end it in the page")

@@ -145,6 +145,13 @@ function SetUpStatus(lab) {
             if (editor.value === checked)
                 return;
             clearTimeout(pending);
+            // The first text is told of right after its picture: the page
+            // shows the picture first.
+            if (checked === null) {
+                status.setAttribute('aria-busy', 'true');
+                pending = setTimeout(Check, 0);
+                return;
+            }
             if (atOnce) {
                 Check();
                 return;

@@ -7,18 +7,17 @@
 'use strict';
 
 (async () => {
+    // The window's font for the picture's texts at 11 pixels: on Debian,
+    // where "MS Sans Serif" is not to be had, Liberation Sans, which the page
+    // holds as "Picture Sans" (pictureFont); without it, the next font listed.
+    const titleFont = '11px "Picture Sans", "Liberation Sans", Arial, sans-serif';
     const core = await StartCore();
+    await pictureFont.catch(() => undefined);
     const editor = document.getElementById('model-text');
     const view = document.getElementById('view');
     const canvas = document.getElementById('picture');
     const status = document.getElementById('status');
     const context = canvas.getContext('2d');
-    // The window's font for the picture's texts at 11 pixels: on Debian,
-    // where "MS Sans Serif" is not to be had, Liberation Sans, embedded in
-    // the page as "Picture Sans".
-    const titleFont = '11px "Picture Sans", "Liberation Sans", Arial, sans-serif';
-    // Loaded before the first picture; without it, in the next font listed.
-    await document.fonts.load(titleFont, 'Orto').catch(() => undefined);
     const encoder = new TextEncoder();
 
     // The editor's text as the bytes the core reads, in its memory; freed
@@ -320,10 +319,12 @@
     SetUpPictureFiles(lab);
     SetUpSpaceDialog(lab);
 
-    // A screen narrower than the picture shows the part round the origin.
-    const frame = canvas.parentElement;
-    frame.scrollLeft = Math.max(0, Draw().origin[0] - frame.clientWidth / 2);
-    RefreshBoxes();
-    // Drawn from now on as the student types.
+    // The first picture, drawn from now on as the student types.
+    const { origin } = Draw();
     canvas.removeAttribute('aria-busy');
+    RefreshBoxes();
+    // A screen narrower than the picture shows the part round the origin
+    // (which lays the page out at once).
+    const frame = canvas.parentElement;
+    frame.scrollLeft = Math.max(0, origin[0] - frame.clientWidth / 2);
 })();
