@@ -398,6 +398,12 @@ QString HtmlReport::Script()
                   .arg(Escaped(tr("Close")));
     script += QStringLiteral("<script id=\"core-module\" type=\"application/octet-stream\">%1</script>\n")
                   .arg(ViewerResource(u"core.wasm.b64"_s));
+    // The letters of the axes in the window's font, as the page has them.
+    script += QStringLiteral("<!-- A few glyphs of Liberation Sans (WOFF2): Digitized data copyright (c) 2010 Google "
+                             "Corporation; copyright (c) 2012 Red Hat, Inc. Licensed under the SIL Open Font License, "
+                             "Version 1.1 (https://openfontlicense.org), which the font itself holds too. -->\n"
+                             "<script id=\"picture-font\" type=\"application/octet-stream\">%1</script>\n")
+                  .arg(ViewerResource(u"picture-font.b64"_s));
     QString code;
     for (const QString& name : {u"CoreModule.js"_s, u"core.js"_s, u"SpaceViewer.js"_s, u"space.js"_s})
         code += ViewerResource(name) + u'\n';

@@ -72,6 +72,11 @@ async function Run() {
         Fail('the viewer has no picture named "Модель в пространстве"');
     if (!focused)
         Fail('the keyboard is not in the viewer');
+    // The axes' letters in the window's font, which the report holds as the page does.
+    const font = await Evaluate(`[...document.fonts].filter((face) => face.family.replace(/"/g, '') ===
+        'Picture Sans').map((face) => face.status).join(' ')`);
+    if (font !== 'loaded')
+        Fail(`the viewer's font is ${JSON.stringify(font)}, not loaded`);
     if (address !== url)
         Fail(`the click went to ${address}`);
 

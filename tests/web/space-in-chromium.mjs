@@ -148,6 +148,15 @@ async function Run() {
                 await Page('Emulation.setDeviceMetricsOverride',
                     { width: 1280, height: 800, deviceScaleFactor: scale, mobile: false });
             await Frame();
+            // Redrawn at the screen's pixels when the browser tells the page
+            // of the new screen, which a loaded machine may do a frame late.
+            for (const start = Date.now(); !await Evaluate(`(() => {
+                const shown = document.querySelector('${canvas}');
+                return shown.width === Math.ceil(shown.clientWidth * ${scale}); })()`);) {
+                if (Date.now() - start > 10000)
+                    throw new Error(`the viewer was not drawn at ${scale} device pixels per pixel`);
+                await new Promise((resolve) => setTimeout(resolve, 20));
+            }
             shots.set(with_[0], [scale, await CanvasPixels(tab, canvas)]);
             steps.push(`${kind} ${with_[0]}`);
             if (scale !== 1)

@@ -25,8 +25,10 @@ function InlinedBytes(id) {
 const coreModule = WebAssembly.compile(InlinedBytes('core-module'));
 
 // The window's font for the picture's texts, on Debian Liberation Sans, of
-// which the page holds the glyphs the picture draws.
+// which the page holds the glyphs the picture draws (where it holds them).
 const pictureFont = (() => {
+    if (!document.getElementById('picture-font'))
+        return Promise.resolve(null);
     const face = new FontFace('Picture Sans', InlinedBytes('picture-font'));
     document.fonts.add(face);
     return face.load();
