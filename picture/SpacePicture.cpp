@@ -90,6 +90,10 @@ void DrawModelInSpace(DrawingSurface& surface, const WireframeModel& model, cons
     surface.SetPenColor(lineColor);
     DrawLines(surface, projection, lines);
 
+    // A picture of a model without a debugger (the teacher's report) has no
+    // selected line.
+    if (model.currentLine < 0 || model.currentLine >= WireframeModel::kCapacity)
+        return;
     const ModelLine selected = model.Line(model.currentLine);
     if (IsPoint(projection, selected))
         return;
@@ -127,7 +131,8 @@ void DrawSpacePicture(DrawingSurface& surface, const WireframeModel& model, cons
 std::vector<ModelPoint> SpacePictureEnds(const WireframeModel& model)
 {
     std::vector<ModelLine> lines = model.Lines(model.lineCount);
-    lines.push_back(model.Line(model.currentLine));
+    if (model.currentLine >= 0 && model.currentLine < WireframeModel::kCapacity)
+        lines.push_back(model.Line(model.currentLine));
     std::vector<ModelPoint> ends;
     std::vector<ModelPoint> points;
     for (const ModelLine& line : lines) {

@@ -30,7 +30,7 @@ enum class SpaceEye { Both, Left, Right };
 // centre of the surface: the letters X, Y and Z past the ends of the axes in the
 // surface's text colour (inside the picture, and only beside axes long enough
 // to hold them apart), the axes in blue, the model's lines in red and the
-// selected line (model.currentLine) in green three pixels wide, over a
+// selected line (model.currentLine, none when it is not 0..49) in green three pixels wide, over a
 // cleared picture. Lines the picture shows as a point are left out.
 //
 // For one eye the model is turned kEyeDegrees / 2 about the vertical line of

@@ -23,12 +23,12 @@ EMSCRIPTEN_KEEPALIVE PageSpacePicture* SpaceCreate()
 }
 
 // The model in the text's bytes, as the core reads it, with line
-// selectedLine (0..49) shown selected; the turn stays.
+// selectedLine (0..49) shown selected, or none for another number; the turn
+// stays.
 EMSCRIPTEN_KEEPALIVE void SpaceShow(PageSpacePicture* viewer, const char* bytes, int size, int selectedLine)
 {
     WireframeModel model = ModelReading::Of(std::string_view(bytes, std::size_t(size))).model;
-    if (selectedLine >= 0 && selectedLine < WireframeModel::kCapacity)
-        model.currentLine = selectedLine;
+    model.currentLine = selectedLine >= 0 && selectedLine < WireframeModel::kCapacity ? selectedLine : -1;
     viewer->Gestures().ShowModel(model);
 }
 

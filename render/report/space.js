@@ -3,7 +3,8 @@
 
 // A click on a student's small picture (or Enter on it) shows that model in
 // space, in the dialog, with the page's viewer over the program's core
-// (StartCore, CreateSpaceViewer). The core starts at the first click, once
+// (StartCore, CreateSpaceViewer), without a selected line: the report has
+// no line debugger. The core starts at the first click, once
 // for the whole report. A click with a modifier key opens the picture, as
 // a link does.
 (function () {

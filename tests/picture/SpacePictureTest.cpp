@@ -80,6 +80,20 @@ TEST_F(SpacePictureTest, ASelectedLineSeenAsAPointIsNotDrawn)
     EXPECT_EQ(tail, (Calls{"PenColor 0,128,0", "PenWidth 3", Move(240, 160), Line(300, 160), "PenWidth 1"}));
 }
 
+// The teacher's report shows a model without a line debugger: no line is
+// selected, and the picture is the same as with one seen as a point.
+TEST_F(SpacePictureTest, WithoutASelectedLineNoneIsDrawn)
+{
+    for (const int none : {-1, WireframeModel::kCapacity}) {
+        RecordingSurface without(480, 360, {240, 240, 240});
+        DrawSpacePicture(without, SmallModel(none), ModelTurn(kFrontMap));
+        RecordingSurface point(480, 360, {240, 240, 240});
+        DrawSpacePicture(point, SmallModel(2), ModelTurn(kFrontMap));
+        EXPECT_EQ(without.calls, point.calls) << none;
+        EXPECT_NO_THROW(SpacePictureEnds(SmallModel(none))) << none;
+    }
+}
+
 // The letters the picture writes, as their TextOut calls.
 Calls Letters(const Calls& calls)
 {

@@ -85,7 +85,9 @@ async function Run() {
         const canvas = document.querySelector('#space-viewer canvas');
         return [canvas.width, canvas.height]; })()`);
     const model = join(classFolder, title.split(' \u2014 ')[0], 'cube.txt');
-    execFileSync(tool, ['space', work, model, String(width), String(height), 'shot first'], { stdio: 'inherit' });
+    // As the report shows it: no line selected.
+    execFileSync(tool, ['space', work, model, String(width), String(height), `show ${model} -1`, 'shot first'],
+        { stdio: 'inherit' });
     const expected = readFileSync(join(work, 'first.rgba'));
     const letters = readFileSync(join(work, 'first.letters'), 'utf8').split('\n').filter(Boolean)
         .map((line) => line.split(' ').map(Number));

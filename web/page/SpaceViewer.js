@@ -205,7 +205,7 @@ function CreateSpaceViewer(core, container) {
 
     return {
         // The model in the text (as the core reads it), line selectedLine
-        // in green; the student's turn stays.
+        // in green (none without one); the student's turn stays.
         Show(text, selectedLine = -1) {
             const bytes = encoder.encode(text);
             const address = core._malloc(Math.max(1, bytes.length));
