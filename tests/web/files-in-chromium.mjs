@@ -272,6 +272,14 @@ async function Run() {
     await Evaluate(`document.getElementById('model-text').focus(); document.getElementById('model-text').select()`);
     await Page('Input.insertText', { text: readFileSync(referencePath, 'latin1') });
     await Frame();
+    // The text told of in the status first (which has nothing to say of
+    // it): till the pause in typing has passed, the status still tells of
+    // the text before.
+    for (const start = Date.now(); await Evaluate(`document.getElementById('status').hasAttribute('aria-busy')`);) {
+        if (Date.now() - start > 10000)
+            throw new Error('the status stayed busy');
+        await new Promise((resolve) => setTimeout(resolve, 20));
+    }
     const before = await PicturePixels();
     for (const [name, text, wanted] of refused) {
         const path = join(profile, name);
