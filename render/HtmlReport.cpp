@@ -24,10 +24,15 @@ namespace {
 // filters, and counts the rows shown (render/report/, built in as
 // resources). The script has no "<" or "&", so that the report stays
 // well-formed XML.
+QString ResourceText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 QString Resource(const QString& name)
 {
-    QFile file(u":/report/"_s + name);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return ResourceText(u":/report/"_s + name);
 }
 
 // The model viewer: the page's core (its WebAssembly module as base64 text,
@@ -43,8 +48,7 @@ bool ViewerBuiltIn()
 
 QString ViewerResource(const QString& name)
 {
-    QFile file(kViewer + name);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return ResourceText(kViewer + name);
 }
 
 // A script's text inside CDATA, which ends at the first "]]>".
