@@ -3,10 +3,12 @@
 
 #include "LineRaster.h"
 
+#include "DrawingSurface.h"
 #include "SegmentClip.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -109,6 +111,26 @@ void RasterizeScaledLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std:
                 plot(int(minor), int(m), step);
         }
     }
+}
+
+void RasterizePenLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, double scale, bool dashed,
+                      int width, int height, const std::function<void(int x, int y)>& plot)
+{
+    if (scale == 1.0) {
+        RasterizeLine(x0, y0, x1, y1, width, height, [&](int px, int py) {
+            const std::int64_t step = std::max(std::abs(px - x0), std::abs(py - y0));
+            if (!dashed || step % (kDashOn + kDashOff) < kDashOn)
+                plot(px, py);
+        });
+        return;
+    }
+    const std::int64_t dashOn = std::max<std::int64_t>(1, std::llround(kDashOn * scale));
+    const std::int64_t dashPeriod = dashOn + std::max<std::int64_t>(1, std::llround(kDashOff * scale));
+    RasterizeScaledLine(x0, y0, x1, y1, scale, std::max(1, int(std::lround(scale))), width, height,
+                        [&](int px, int py, std::int64_t step) {
+                            if (!dashed || step % dashPeriod < dashOn)
+                                plot(px, py);
+                        });
 }
 
 void RasterizeWideLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, double scale, int penWidth,

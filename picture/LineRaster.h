@@ -22,6 +22,14 @@ void RasterizeScaledLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std:
                          int thickness, int width, int height,
                          const std::function<void(int x, int y, std::int64_t step)>& plot);
 
+// The one-pixel pen of the picture surfaces, solid or dashed (kDashOn pixels
+// drawn, kDashOff left), the end pixel left out: a dash counts the steps
+// along the longer axis from the line's start. At a scale the line is as
+// thick as one logical pixel and steps by one device pixel, its dashes
+// scaled: sharp, where an enlarged picture would step in blocks.
+void RasterizePenLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, double scale, bool dashed,
+                      int width, int height, const std::function<void(int x, int y)>& plot);
+
 // A line of a pen `penWidth` pixels wide with round caps, on an image of
 // `scale` device pixels per pixel: the device pixels whose centres lie
 // within half the scaled width of the scaled segment, a centre on the border

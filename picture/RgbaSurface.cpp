@@ -66,26 +66,11 @@ void RgbaSurface::LineTo(std::int64_t x, std::int64_t y)
     MoveTo(x, y);
 }
 
-// The end pixel is left out; a dash counts the steps along the longer axis
-// from the line's start. At a scale the line is as thick as one logical
-// pixel and steps by one device pixel, its dashes scaled.
+// The window's one-pixel pen, the same pixels (RasterizePenLine).
 void RgbaSurface::DrawThinLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1)
 {
-    if (scale_ == 1.0) {
-        RasterizeLine(x0, y0, x1, y1, deviceWidth_, deviceHeight_, [&](int px, int py) {
-            const std::int64_t step = std::max(std::abs(px - x0), std::abs(py - y0));
-            if (!penDashed_ || step % (kDashOn + kDashOff) < kDashOn)
-                Plot(px, py, pen_);
-        });
-        return;
-    }
-    const std::int64_t dashOn = std::max<std::int64_t>(1, std::llround(kDashOn * scale_));
-    const std::int64_t dashPeriod = dashOn + std::max<std::int64_t>(1, std::llround(kDashOff * scale_));
-    RasterizeScaledLine(x0, y0, x1, y1, scale_, std::max(1, int(std::lround(scale_))), deviceWidth_, deviceHeight_,
-                        [&](int px, int py, std::int64_t step) {
-                            if (!penDashed_ || step % dashPeriod < dashOn)
-                                Plot(px, py, pen_);
-                        });
+    RasterizePenLine(x0, y0, x1, y1, scale_, penDashed_, deviceWidth_, deviceHeight_,
+                     [&](int px, int py) { Plot(px, py, pen_); });
 }
 
 // The window's wide pen, the same pixels (RasterizeWideLine).

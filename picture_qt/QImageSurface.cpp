@@ -47,39 +47,18 @@ void QImageSurface::LineTo(std::int64_t x, std::int64_t y)
     MoveTo(x, y);
 }
 
-// One-pixel lines leave out their end pixel. On a high-resolution image the
-// line is as thick as one logical pixel and steps by one device pixel: sharp,
-// where an enlarged picture would step in blocks.
+// Both pens are the program's own rasteriser (LineRaster), so that the page
+// in a browser draws the same pixels.
 void QImageSurface::DrawThinLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1)
 {
     const QRgb rgb = pen_.rgb();
-    const double scale = image_.devicePixelRatio();
-    const bool dashed = penDashed_;
     // Once for the line: scanLine would check for sharing at every pixel.
     uchar* const bits = image_.bits();
     const qsizetype bytesPerLine = image_.bytesPerLine();
-    const auto pixel = [&](int px, int py) -> QRgb& { return reinterpret_cast<QRgb*>(bits + py * bytesPerLine)[px]; };
-    if (scale == 1.0) {
-        RasterizeLine(x0, y0, x1, y1, image_.width(), image_.height(), [&](int px, int py) {
-            // One pixel per step along the longer axis: the step is the
-            // distance from the start along it.
-            const std::int64_t step = std::max(std::abs(px - x0), std::abs(py - y0));
-            if (!dashed || step % (kDashOn + kDashOff) < kDashOn)
-                pixel(px, py) = rgb;
-        });
-        return;
-    }
-    const std::int64_t dashOn = std::max<std::int64_t>(1, std::llround(kDashOn * scale));
-    const std::int64_t dashPeriod = dashOn + std::max<std::int64_t>(1, std::llround(kDashOff * scale));
-    RasterizeScaledLine(x0, y0, x1, y1, scale, std::max(1, int(std::lround(scale))), image_.width(), image_.height(),
-                        [&](int px, int py, std::int64_t step) {
-                            if (!dashed || step % dashPeriod < dashOn)
-                                pixel(px, py) = rgb;
-                        });
+    RasterizePenLine(x0, y0, x1, y1, image_.devicePixelRatio(), penDashed_, image_.width(), image_.height(),
+                     [&](int px, int py) { reinterpret_cast<QRgb*>(bits + py * bytesPerLine)[px] = rgb; });
 }
 
-// Drawn by the program's own rasteriser, as the one-pixel lines are, so
-// that the page in a browser draws the same pixels.
 void QImageSurface::DrawWideLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1)
 {
     const QRgb rgb = pen_.rgb();
