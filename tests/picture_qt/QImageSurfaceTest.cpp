@@ -3,6 +3,7 @@
 
 #include "QImageSurface.h"
 #include "PictureRoutines.h"
+#include "TestModel.h"
 #include "WireframeModel.h"
 
 #include <QImage>
@@ -89,15 +90,6 @@ Pixels Join(Pixels a, const Pixels& b)
 {
     a.insert(b.begin(), b.end());
     return a;
-}
-
-WireframeModel ModelOf(int viewKind, const std::vector<ModelLine>& lines)
-{
-    WireframeModel model;
-    model.viewKind = viewKind;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        model.SetLine(static_cast<int>(i), lines[i]);
-    return model;
 }
 
 } // namespace

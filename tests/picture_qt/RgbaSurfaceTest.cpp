@@ -6,6 +6,7 @@
 #include "PictureRoutines.h"
 #include "QImageSurface.h"
 #include "SegmentComparison.h"
+#include "TestModel.h"
 #include "WireframeModel.h"
 #include "WithoutText.h"
 
@@ -25,15 +26,6 @@ namespace {
 
 constexpr Color kFace{240, 240, 240};
 constexpr Color kText{0, 0, 0};
-
-WireframeModel ModelOf(int viewKind, const std::vector<ModelLine>& lines)
-{
-    WireframeModel model;
-    model.viewKind = viewKind;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        model.SetLine(static_cast<int>(i), lines[i]);
-    return model;
-}
 
 // Lines inside the picture, through the title, off every side, and of the
 // greatest length the coordinates allow.

@@ -91,6 +91,16 @@ export async function Ready(tab, canvasId = 'picture') {
     }
 }
 
+// The option of the list with the value chosen with the arrow keys, as the
+// student moves through it.
+export async function ChooseWithKeys(tab, listId, value) {
+    await tab.Evaluate(`document.getElementById('${listId}').focus()`);
+    for (let at = Number(await tab.Evaluate(`document.getElementById('${listId}').value`)); at !== value;
+        at += value > at ? 1 : -1)
+        await tab.PressKey(value > at ? 'ArrowDown' : 'ArrowUp', value > at ? 40 : 38);
+    await tab.Frame();
+}
+
 // The RGBA bytes of the canvas the selector finds, at its device size.
 export async function CanvasPixels(tab, selector) {
     return Buffer.from(await tab.Evaluate(`(() => {

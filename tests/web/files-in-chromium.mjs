@@ -18,7 +18,7 @@ import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { basename, extname, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { CanvasPixels, Ready, RunAndExit, StartChromium } from './DevToolsPipe.mjs';
+import { CanvasPixels, ChooseWithKeys, Ready, RunAndExit, StartChromium } from './DevToolsPipe.mjs';
 
 const [chromiumPath, pagePath, profile, expectedFolder, referencePath, ...models] = process.argv.slice(2);
 const failures = [];
@@ -180,11 +180,7 @@ async function Run() {
         await Frame();
         const counts = readFileSync(join(expectedFolder, `${stem}-compared.txt`), 'utf8');
         for (const view of [0, 1, 2]) {
-            await Evaluate(`document.getElementById('view').focus()`);
-            for (let at = Number(await Evaluate(`document.getElementById('view').value`)); at !== view;
-                at += view > at ? 1 : -1)
-                await PressKey(view > at ? 'ArrowDown' : 'ArrowUp', view > at ? 40 : 38);
-            await Frame();
+            await ChooseWithKeys(tab, 'view', view);
             const name = `${stem}-${view}`;
             const png = await SavePicture('png');
             const pngWrong = await PngAgainstCanvas(png.bytes);

@@ -15,7 +15,7 @@
 import { mkdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { basename, extname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { CanvasPixels, Ready, RunAndExit, StartChromium } from './DevToolsPipe.mjs';
+import { CanvasPixels, ChooseWithKeys, Ready, RunAndExit, StartChromium } from './DevToolsPipe.mjs';
 
 const [chromiumPath, pagePath, profile, expectedFolder, ...models] = process.argv.slice(2);
 const failures = [];
@@ -174,12 +174,7 @@ async function Run() {
         if (!status.startsWith(messages.join('\n')) || (messages.length === 0) !== (status === ''))
             Fail(`${model}: the status says ${JSON.stringify(status)} instead of ${JSON.stringify(messages)}`);
         for (const view of [0, 1, 2]) {
-            // With the keys, as the student moves through the list.
-            await Evaluate(`document.getElementById('view').focus()`);
-            for (let at = Number(await Evaluate(`document.getElementById('view').value`)); at !== view;
-                at += view > at ? 1 : -1)
-                await PressKey(view > at ? 'ArrowDown' : 'ArrowUp', view > at ? 40 : 38);
-            await Frame();
+            await ChooseWithKeys(tab, 'view', view);
             const name = `${basename(model, extname(model))}-${view}`;
             const shown = await CanvasPixels(tab, '#picture');
             const expected = readFileSync(join(expectedFolder, `${name}.rgba`));
